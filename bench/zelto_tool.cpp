@@ -1,0 +1,96 @@
+// zelto-tool: the core's file formats and rules for scripts and end-to-end
+// tests. Not part of the installed program.
+//
+//   zelto-tool gls-dump FILE [--today DAY]
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Clock.h"
+#include "Cp1251.h"
+#include "store/VocClassUnit.h"
+
+namespace {
+
+using zelto::TVoc;
+
+std::string Number(double value) {
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return error == std::errc{} ? std::string(buffer, end) : "?";
+}
+
+template <typename T>
+std::string JoinList(const T& values) {
+  std::string out;
+  for (const auto& v : values) {
+    if (!out.empty()) out += ',';
+    if constexpr (std::is_floating_point_v<std::decay_t<decltype(v)>>) {
+      out += Number(v);
+    } else {
+      out += std::to_string(v);
+    }
+  }
+  return out;
+}
+
+int Usage() {
+  std::cerr << "usage: zelto-tool gls-dump FILE [--today DAY]\n";
+  return 2;
+}
+
+int GlsDump(const std::vector<std::string>& args) {
+  if (args.empty()) return Usage();
+  std::unique_ptr<zelto::Clock> clock = std::make_unique<zelto::SystemClock>();
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--today" && i + 1 < args.size()) {
+      double day = 0;
+      const auto& text = args[++i];
+      if (std::from_chars(text.data(), text.data() + text.size(), day).ec != std::errc{}) return Usage();
+      clock = std::make_unique<zelto::FixedClock>(day);
+    } else {
+      return Usage();
+    }
+  }
+  std::vector<std::string> messages;
+  TVoc voc(*clock, [&messages](const std::string& m) { messages.push_back(m); });
+  const std::string name = std::filesystem::path(args[0]).stem().string();
+  const bool loaded = voc.LoadFromPath(args[0], name);
+  for (const auto& m : messages) std::cout << m << '\n';
+
+  using zelto::cp1251::Decode;
+  std::cout << "entry_count\t" << voc.EntryCount << '\n'
+            << "language1\t" << Decode(voc.Language1) << '\n'
+            << "language2\t" << Decode(voc.Language2) << '\n'
+            << "reserved\t" << voc.ReservedValue << '\n'
+            << "learnt\t" << JoinList(voc.LearntCount) << '\n';
+  for (std::uint16_t i = 1; i <= voc.EntryCount; ++i) {
+    const auto entry = voc.GetEntry(i);
+    std::vector<int> levels;
+    std::vector<double> dates;
+    for (int k = 0; k < 5; ++k) {
+      levels.push_back(voc.GetLevel(i, k));
+      dates.push_back(voc.GetDate(i, k));
+    }
+    std::cout << i << '\t' << Decode(entry.word) << '\t' << Decode(entry.transcription) << '\t'
+              << Decode(entry.translation) << '\t' << voc.GetEntryNumber(i) << '\t'
+              << JoinList(voc.GetScores(i)) << '\t' << JoinList(levels) << '\t' << JoinList(dates)
+              << '\n';
+  }
+  return loaded ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string command = argv[1];
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  if (command == "gls-dump") return GlsDump(args);
+  return Usage();
+}

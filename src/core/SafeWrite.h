@@ -1,0 +1,17 @@
+// The one way the program writes a file: the new content goes to a temporary
+// file beside the target, is flushed to disk and then renamed over the
+// target. A failure at any point leaves the previous file as it was.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "FileError.h"
+
+namespace zelto {
+
+// Replaces the file at path with bytes. Throws FileError naming the file and
+// the reason when the file cannot be written.
+void WriteFileSafely(const std::string& path, std::string_view bytes);
+
+}  // namespace zelto

@@ -1,0 +1,35 @@
+// Text files (settings, catalogue, lists of words, imported and exported
+// text): read as UTF-8 when the bytes are valid UTF-8 (a BOM is skipped) and
+// as Windows-1251 otherwise; written as UTF-8 with CR LF line ends, safely.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FileError.h"
+
+namespace zelto {
+
+// Reads a whole file. Empty optional when it cannot be opened or read, or is
+// larger than maxBytes.
+std::optional<std::string> ReadFileBytes(const std::string& path,
+                                         std::size_t maxBytes = 64u << 20);
+
+// UTF-8 text of file content in either encoding.
+std::string DecodeText(std::string_view bytes);
+
+// Lines of a UTF-8 text. CR LF, LF and CR all end a line; a final line end
+// does not start another line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// The lines of a text file, decoded; empty optional when it cannot be read.
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+
+// Writes lines as UTF-8, each followed by CR LF, through WriteFileSafely.
+// Throws FileError.
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace zelto

@@ -1,0 +1,24 @@
+// Learning progress rules: how a slot's score decays with the days since it
+// last changed, and when a level rises.
+#pragma once
+
+#include <cstdint>
+
+namespace zelto::progress {
+
+constexpr int kMaxLevel = 3;
+constexpr std::uint16_t kLearntScore = 3;
+
+inline bool IsLearnt(std::uint16_t score) { return score >= kLearntScore; }
+
+// Points lost after `days` calendar days at a level: 0, 1, 3 or 6.
+int DecayFor(int level, double days);
+
+// The score after ageing; never below 0.
+std::uint16_t AgedScore(std::uint16_t score, int level, double days);
+
+// The level after a score changes from oldScore to newScore: it rises by one
+// on the step from below 3 to exactly 3, never beyond 3.
+int LevelAfter(int level, std::uint16_t oldScore, std::uint16_t newScore);
+
+}  // namespace zelto::progress

@@ -1,0 +1,30 @@
+#include "AppContext.h"
+
+#include "MainUnit.h"
+#include "PromptService.h"
+
+namespace zelto {
+
+AppContext::AppContext(QString baseDir, PlatformServices services)
+    : startDir_(std::move(baseDir)), services_(std::move(services)) {}
+
+AppContext::~AppContext() {
+  // Windows go in the reverse of their creation order.
+  MainForm.reset();
+}
+
+void AppContext::Start() {
+  MainForm = std::make_unique<TMainForm>(*this);
+  MainForm->show();
+}
+
+void AppContext::Quit() {
+  if (quitHandler_) quitHandler_();
+}
+
+QString AppContext::DataFile(const QString& name) const {
+  const QString base = MainForm ? MainForm->BaseDir : startDir_;
+  return base + "/Data/" + name;
+}
+
+}  // namespace zelto

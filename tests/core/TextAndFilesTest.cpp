@@ -1,0 +1,131 @@
+// The code page, text files and the safe write.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "Cp1251.h"
+#include "FileError.h"
+#include "FileNames.h"
+#include "SafeWrite.h"
+#include "TempDir.h"
+#include "TextFile.h"
+#include "Utf8.h"
+
+namespace zelto {
+namespace {
+
+using test::TempDir;
+
+TEST(Cp1251, EveryByteRoundTripsThroughUnicode) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  const auto back = cp1251::Encode(cp1251::Decode(all));
+  EXPECT_EQ(back.text, all);
+  EXPECT_EQ(back.replaced, 0u);
+}
+
+TEST(Cp1251, CharactersWithoutAByteBecomeCountedQuestionMarks) {
+  const auto r = cp1251::Encode("a\xE6\x97\xA5\xC3\xA9z\xFF");  // a 日 é z and a stray byte
+  EXPECT_EQ(r.text, "a??z?");
+  EXPECT_EQ(r.replaced, 3u);
+}
+
+TEST(Cp1251, CasePairsFollowTheCodePage) {
+  const std::vector<std::pair<std::uint8_t, std::uint8_t>> pairs = {
+      {'A', 'a'}, {'Z', 'z'}, {0xC0, 0xE0}, {0xDF, 0xFF}, {0xA8, 0xB8}, {0x80, 0x90},
+      {0x81, 0x83}, {0x8A, 0x9A}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
+      {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
+  for (const auto& [upper, lower] : pairs) {
+    EXPECT_EQ(cp1251::ToLower(upper), lower) << int(upper);
+    EXPECT_EQ(cp1251::ToUpper(lower), upper) << int(lower);
+  }
+  for (int unchanged : {0x31, 0x28, 0xB9 /* № */, 0xA0, 0x98}) {
+    EXPECT_EQ(cp1251::ToLower(unchanged), unchanged);
+    EXPECT_EQ(cp1251::ToUpper(unchanged), unchanged);
+  }
+}
+
+TEST(Utf8, RejectsMalformedSequences) {
+  for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF5\x80\x80\x80", "\xC3", "\x80"}) {
+    EXPECT_FALSE(utf8::IsValid(bad)) << bad;
+  }
+  EXPECT_TRUE(utf8::IsValid("plain \xD0\x94\xD0\xB0 \xEF\xBF\xBD \xF0\x9F\x98\x80"));
+}
+
+TEST(TextFile, DecodesUtf8OrWindows1251) {
+  EXPECT_EQ(DecodeText("\xEF\xBB\xBF\xD0\x94\xD0\xB0"), "\xD0\x94\xD0\xB0");  // BOM skipped
+  EXPECT_EQ(DecodeText("\xC4\xE0"), "\xD0\x94\xD0\xB0");  // Да in Windows-1251
+}
+
+TEST(TextFile, SplitsOnEveryKindOfLineEnd) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(SplitLines(""), Lines{});
+  EXPECT_EQ(SplitLines("a\r\nb\r\n"), (Lines{"a", "b"}));
+  EXPECT_EQ(SplitLines("a\nb"), (Lines{"a", "b"}));
+  EXPECT_EQ(SplitLines("a\r\r\nb"), (Lines{"a", "", "b"}));
+  EXPECT_EQ(SplitLines("\r\n \r\n"), (Lines{"", " "}));
+}
+
+TEST(TextFile, WritesUtf8WithCrLf) {
+  TempDir dir;
+  WriteTextLines(dir.Data("out.txt"), {"one", "\xD0\x94\xD0\xB0", ""});
+  EXPECT_EQ(dir.ReadFile("Data/out.txt"), "one\r\n\xD0\x94\xD0\xB0\r\n\r\n");
+}
+
+TEST(SafeWrite, ReplacesTheFileAndLeavesNoTemporaryFile) {
+  TempDir dir;
+  WriteFileSafely(dir.Data("f"), "old");
+  WriteFileSafely(dir.Data("f"), "new content");
+  EXPECT_EQ(dir.ReadFile("Data/f"), "new content");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() + "/Data"), {}), 1);
+}
+
+TEST(SafeWrite, AFailureHalfWayLeavesTheOldFileByteIdentical) {
+  TempDir dir;
+  const std::string old(3000, 'o');
+  WriteFileSafely(dir.Data("f"), old);
+
+  // Limit the size of any file this process writes: the write fails after
+  // the first kilobytes, as on a full disk.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string error;
+  try {
+    WriteFileSafely(dir.Data("f"), std::string(100000, 'n'));
+  } catch (const FileError& e) {
+    error = e.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_NE(error.find(dir.Data("f")), std::string::npos) << error;
+  EXPECT_EQ(dir.ReadFile("Data/f"), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() + "/Data"), {}), 1);
+}
+
+TEST(SafeWrite, ReportsAMissingFolder) {
+  TempDir dir;
+  EXPECT_THROW(WriteFileSafely(dir.path() + "/nowhere/f", "x"), FileError);
+}
+
+TEST(FileNames, OnlyPlainNamesPass) {
+  for (const char* good : {"Verbs", "my list", "a..b", "\xD0\x94\xD0\xB0", "x:y"}) {
+    EXPECT_TRUE(IsPlainFileName(good, ".gls")) << good;
+  }
+  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "../x", "line\nbreak", "\x7F", "\xC3"}) {
+    EXPECT_FALSE(IsPlainFileName(bad, ".gls")) << bad;
+  }
+  EXPECT_TRUE(IsPlainFileName(std::string(251, 'x'), ".gls"));
+  EXPECT_FALSE(IsPlainFileName(std::string(252, 'x'), ".gls"));
+}
+
+}  // namespace
+}  // namespace zelto

@@ -1,0 +1,277 @@
+// The word list store: file layout, ordering, limits and damaged files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FileError.h"
+#include "GlsBuilder.h"
+#include "TempDir.h"
+#include "store/VocClassUnit.h"
+
+namespace zelto {
+namespace {
+
+using test::GlsBuilder;
+using test::TempDir;
+
+constexpr double kToday = 46000.25;  // a fixed "now": day 46000, 06:00
+
+class WordListStore : public ::testing::Test {
+ protected:
+  WordListStore() : clock_(kToday), voc_(clock_, [this](const std::string& m) { messages_.push_back(m); }) {
+    voc_.BaseDir = dir_.path();
+  }
+
+  std::uint16_t Add(std::string word, std::string transcription = "", std::string translation = "") {
+    return voc_.AddEntry(0, word, transcription, translation);
+  }
+  std::vector<std::string> Words() const {
+    std::vector<std::string> words;
+    for (std::uint16_t i = 1; i <= voc_.EntryCount; ++i) words.push_back(voc_.GetEntry(i).word);
+    return words;
+  }
+  bool Load(const std::string& name, const std::string& bytes) {
+    dir_.WriteFile("Data/" + name + ".gls", bytes);
+    voc_.ListName = name;
+    return voc_.LoadFromFile();
+  }
+
+  TempDir dir_;
+  FixedClock clock_;
+  std::vector<std::string> messages_;
+  TVoc voc_;
+};
+
+TEST_F(WordListStore, EmptyListIsOneHeaderRecordWithLanguagesReversed) {
+  voc_.ListName = "Verbs";
+  voc_.Language1 = "En";
+  voc_.Language2 = "Ru";
+  voc_.SaveToFile();
+
+  const std::string file = dir_.ReadFile("Data/Verbs.gls");
+  ASSERT_EQ(file.size(), 456u);
+  EXPECT_EQ(file.substr(0, 7), std::string("\x06Zelto5"));
+  EXPECT_EQ(file.substr(129, 3), std::string("\x02Ru"));
+  EXPECT_EQ(file.substr(258, 3), std::string("\x02" "En"));
+  EXPECT_EQ(file[432], 0);
+
+  voc_.Language1 = voc_.Language2 = "";
+  ASSERT_TRUE(voc_.LoadFromFile());
+  EXPECT_EQ(voc_.EntryCount, 0);
+  EXPECT_EQ(voc_.Language1, "En");
+  EXPECT_EQ(voc_.Language2, "Ru");
+}
+
+TEST_F(WordListStore, InsertsInCaseInsensitiveOrderAndReplacesEqualWord) {
+  EXPECT_EQ(Add("apple"), 1);
+  EXPECT_EQ(Add("cherry"), 2);
+  EXPECT_EQ(Add("Banana"), 2);
+  EXPECT_EQ(Words(), (std::vector<std::string>{"apple", "Banana", "cherry"}));
+
+  voc_.SetScores(1, {3, 3, 3, 3, 3});
+  EXPECT_EQ(Add("APPLE", "'Apl", "yabloko"), 1);
+  EXPECT_EQ(voc_.EntryCount, 3);
+  EXPECT_EQ(voc_.GetEntry(1).word, "APPLE");
+  EXPECT_EQ(voc_.GetEntry(1).transcription, "'Apl");
+  EXPECT_EQ(voc_.GetScores(1), (Scores{0, 0, 0, 0, 0}));
+  EXPECT_EQ(voc_.GetLevel(1, 0), 0);
+  EXPECT_EQ(voc_.GetEntryNumber(1), 3);
+}
+
+TEST_F(WordListStore, OrdersCyrillicByLowerCasedBytes) {
+  // "Яблоко" lower-cases to bytes above "апельсин"; "ёж" (0xB8) sorts before "а" (0xE0).
+  Add("\xDF\xE1\xEB\xEE\xEA\xEE");  // Яблоко
+  Add("\xE0\xEF\xE5\xEB\xFC\xF1\xE8\xED");  // апельсин
+  Add("\xA8\xE6");  // Ёж
+  EXPECT_EQ(Words(), (std::vector<std::string>{"\xA8\xE6", "\xE0\xEF\xE5\xEB\xFC\xF1\xE8\xED",
+                                               "\xDF\xE1\xEB\xEE\xEA\xEE"}));
+  EXPECT_EQ(Add("\xB8\xC6"), 1);  // ёЖ replaces Ёж
+  EXPECT_EQ(voc_.EntryCount, 3);
+}
+
+TEST_F(WordListStore, TrimsTextsAndHandsThemBack) {
+  std::string word = "  run  ", transcription = "\trVn\n", translation = " bezhat ";
+  EXPECT_EQ(voc_.AddEntry(0, word, transcription, translation), 1);
+  EXPECT_EQ(word, "run");
+  EXPECT_EQ(transcription, "rVn");
+  EXPECT_EQ(translation, "bezhat");
+  EXPECT_EQ(voc_.GetEntry(1).word, "run");
+}
+
+TEST_F(WordListStore, EmptyWordIsNeverAnEntry) {
+  EXPECT_EQ(Add("   ", "x", "y"), TVoc::kNotAdded);
+  EXPECT_EQ(voc_.EntryCount, 0);
+  EXPECT_EQ(voc_.Modified, 0);
+}
+
+TEST_F(WordListStore, CutsLongTextsTo128Bytes) {
+  const std::string longText(150, 'x');
+  Add("word", longText, longText + "y");
+  EXPECT_EQ(voc_.GetEntry(1).transcription, std::string(128, 'x'));
+  EXPECT_EQ(voc_.GetEntry(1).translation, std::string(128, 'x'));
+}
+
+TEST_F(WordListStore, EntryNumbersAreNeverRenumbered) {
+  Add("a");
+  Add("b");
+  Add("c");
+  voc_.DeleteEntry(2);
+  Add("d");
+  std::vector<int> numbers;
+  for (std::uint16_t i = 1; i <= voc_.EntryCount; ++i) numbers.push_back(voc_.GetEntryNumber(i));
+  EXPECT_EQ(numbers, (std::vector<int>{1, 3, 3}));
+}
+
+TEST_F(WordListStore, FullListRefusesAnyWord) {
+  for (int i = 0; i < 999; ++i) ASSERT_NE(Add("w" + std::to_string(1000 + i)), TVoc::kListFull);
+  voc_.Modified = 0;
+  for (const char* word : {"a", "w1500", "zzz"}) {
+    EXPECT_EQ(Add(word), TVoc::kListFull) << word;
+  }
+  EXPECT_EQ(voc_.EntryCount, 999);
+  EXPECT_EQ(voc_.Modified, 0);
+  EXPECT_EQ(voc_.GetEntry(1).word, "w1000");
+  EXPECT_TRUE(record::IsEmpty(voc_.Record(1000)));
+}
+
+TEST_F(WordListStore, DeleteClosesTheGap) {
+  Add("a");
+  Add("b");
+  Add("c");
+  voc_.DeleteEntry(1);
+  EXPECT_EQ(Words(), (std::vector<std::string>{"b", "c"}));
+  EXPECT_TRUE(record::IsEmpty(voc_.Record(3)));
+  voc_.DeleteEntry(2);
+  EXPECT_EQ(Words(), (std::vector<std::string>{"b"}));
+  EXPECT_TRUE(record::IsEmpty(voc_.Record(2)));
+  for (std::uint16_t ignored : {0, 1000}) voc_.DeleteEntry(ignored);
+  EXPECT_EQ(voc_.EntryCount, 1);
+}
+
+TEST_F(WordListStore, IndexAbove1000IsRejected) {
+  EXPECT_THROW(voc_.GetEntry(1001), std::out_of_range);
+  EXPECT_THROW(voc_.GetScores(1001), std::out_of_range);
+  EXPECT_THROW(voc_.SetScores(1001, {}), std::out_of_range);
+  EXPECT_THROW(voc_.GetEntryNumber(1001), std::out_of_range);
+  EXPECT_NO_THROW(voc_.GetEntry(1000));
+}
+
+TEST_F(WordListStore, SaveAndLoadRoundTripEveryByteOfTheEntries) {
+  Add("go (went, gone)", "gou", "idti");
+  Add("house", "haus", "dom");
+  voc_.SetScores(2, {1, 2, 3, 0, 0});
+  voc_.ListName = "Basics";
+  voc_.Language1 = "En";
+  voc_.Language2 = "Ru";
+  voc_.SaveToFile();
+  EXPECT_EQ(voc_.Modified, 0);
+  const std::string first = dir_.ReadFile("Data/Basics.gls");
+  ASSERT_EQ(first.size(), 3 * 456u);
+
+  TVoc other(clock_);
+  other.BaseDir = dir_.path();
+  other.ListName = "Basics";
+  ASSERT_TRUE(other.LoadFromFile());
+  EXPECT_EQ(other.EntryCount, 2);
+  EXPECT_EQ(other.GetEntry(1).word, "go (went, gone)");
+  EXPECT_EQ(other.GetScores(2), (Scores{1, 2, 3, 0, 0}));
+  EXPECT_EQ(other.LearntCount, (std::array<std::uint16_t, 5>{0, 0, 1, 0, 0}));
+  other.SaveToFile();
+  EXPECT_EQ(dir_.ReadFile("Data/Basics.gls"), first);
+}
+
+struct BadFile {
+  const char* name;
+  std::string bytes;
+};
+
+TEST_F(WordListStore, UnreadableFilesGiveTheMessageAndAnEmptyList) {
+  GlsBuilder huge;
+  for (int i = 0; i < 1001; ++i) huge.Entry("w" + std::to_string(1000 + i));  // 1002 records
+  const std::vector<BadFile> cases = {{"Empty", ""}, {"Short", std::string(455, 'x')},
+                                      {"Huge", huge.Bytes()}};
+  for (const auto& c : cases) {
+    messages_.clear();
+    voc_.Language1 = "De";
+    EXPECT_FALSE(Load(c.name, c.bytes)) << c.name;
+    EXPECT_EQ(messages_, std::vector<std::string>{std::string("Cannot open file  ") + c.name});
+    EXPECT_EQ(voc_.EntryCount, 0) << c.name;
+    EXPECT_EQ(voc_.Language1, "De") << c.name;
+  }
+  messages_.clear();
+  voc_.ListName = "Missing";
+  EXPECT_FALSE(voc_.LoadFromFile());
+  EXPECT_EQ(messages_, std::vector<std::string>{"Cannot open file  Missing"});
+}
+
+TEST_F(WordListStore, FailedLoadLeavesNoStaleRecordsBehind) {
+  GlsBuilder good;
+  good.Entry("alpha");
+  good.Entry("beta");
+  ASSERT_TRUE(Load("Good", good.Bytes()));
+  GlsBuilder huge;
+  for (int i = 0; i < 1001; ++i) huge.Entry("w" + std::to_string(1000 + i));
+  ASSERT_FALSE(Load("Huge", huge.Bytes()));
+
+  EXPECT_EQ(Add("zulu"), 1);
+  EXPECT_EQ(Words(), std::vector<std::string>{"zulu"});
+  for (std::uint16_t i = 2; i <= 1000; ++i) ASSERT_TRUE(record::IsEmpty(voc_.Record(i))) << i;
+}
+
+TEST_F(WordListStore, IgnoresTrailingPartialRecordAndRecord1000) {
+  GlsBuilder file;
+  file.Entry("one");
+  file.Entry("two");
+  ASSERT_TRUE(Load("Partial", file.Bytes() + std::string(100, 'x')));
+  EXPECT_EQ(voc_.EntryCount, 2);
+
+  GlsBuilder full;
+  for (int i = 0; i < 1000; ++i) full.Entry("w" + std::to_string(1000 + i));  // 1001 records
+  ASSERT_TRUE(Load("Full", full.Bytes()));
+  EXPECT_EQ(voc_.EntryCount, 999);
+  EXPECT_TRUE(record::IsEmpty(voc_.Record(1000)));
+}
+
+TEST_F(WordListStore, ClosesGapsOfADamagedFileKeepingOrder) {
+  GlsBuilder file;
+  file.Entry("alpha");
+  file.EmptyRecord();
+  file.Entry("gamma");
+  file.EmptyRecord();
+  file.Entry("omega");
+  ASSERT_TRUE(Load("Gaps", file.Bytes()));
+  EXPECT_EQ(Words(), (std::vector<std::string>{"alpha", "gamma", "omega"}));
+  voc_.SaveToFile();
+  EXPECT_EQ(dir_.ReadFile("Data/Gaps.gls").size(), 4 * 456u);
+}
+
+TEST_F(WordListStore, ReadsTheHeaderWhateverItsMagic) {
+  GlsBuilder file("De", "Ru");
+  record::SetText(file.Header(), record::kWord, "Other");
+  record::SetU16(file.Header(), record::kReserved, 7);
+  file.Entry("Haus");
+  ASSERT_TRUE(Load("German", file.Bytes()));
+  EXPECT_EQ(voc_.Language1, "De");
+  EXPECT_EQ(voc_.Language2, "Ru");
+  EXPECT_EQ(voc_.ReservedValue, 7);
+  voc_.SaveToFile();
+  const std::string saved = dir_.ReadFile("Data/German.gls");
+  EXPECT_EQ(saved.substr(0, 7), std::string("\x06Zelto5"));
+  EXPECT_EQ(saved[448], 7);
+}
+
+TEST_F(WordListStore, NamesThatAreNotPlainFileNamesNeverReachAPath) {
+  for (const char* name : {"../escape", "a/b", "", "..", "tab\there"}) {
+    messages_.clear();
+    voc_.ListName = name;
+    EXPECT_FALSE(voc_.LoadFromFile()) << name;
+    ASSERT_EQ(messages_.size(), 1u) << name;
+    EXPECT_THROW(voc_.SaveToFile(), FileError) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/escape.gls"));
+}
+
+}  // namespace
+}  // namespace zelto

@@ -1,0 +1,58 @@
+// Any bytes as a word list file: loading must never read past a record or
+// break the list's invariants, and the loaded list must survive editing and
+// saving.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "Clock.h"
+#include "Cp1251.h"
+#include "store/VocClassUnit.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+void CheckInvariants(const zelto::TVoc& voc) {
+  Check(voc.EntryCount <= zelto::TVoc::kMaxEntries);
+  for (std::uint16_t i = 1; i <= zelto::TVoc::kMaxEntries; ++i) {
+    Check(zelto::record::IsEmpty(voc.Record(i)) == (i > voc.EntryCount));
+  }
+  Check(zelto::record::IsEmpty(voc.Record(1000)));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  zelto::FixedClock clock(46000.5);
+  zelto::TVoc voc(clock);
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  if (!voc.LoadFromBytes(bytes)) {
+    Check(voc.EntryCount == 0);
+    CheckInvariants(voc);
+    return 0;
+  }
+  CheckInvariants(voc);
+  for (std::uint16_t i = 1; i <= voc.EntryCount; ++i) {
+    const auto entry = voc.GetEntry(i);
+    Check(entry.word.size() <= 128 && entry.translation.size() <= 128);
+    auto scores = voc.GetScores(i);
+    scores[0] = static_cast<std::uint16_t>(scores[0] + 1);
+    voc.SetScores(i, scores);
+  }
+  std::string word = "fuzz", transcription, translation;
+  voc.AddEntry(0, word, transcription, translation);
+  CheckInvariants(voc);
+  if (voc.EntryCount > 0) voc.DeleteEntry(1);
+  CheckInvariants(voc);
+
+  const std::string saved = voc.SaveToBytes();
+  Check(saved.size() == (voc.EntryCount + 1u) * zelto::record::kSize);
+  zelto::TVoc reloaded(clock);
+  Check(reloaded.LoadFromBytes(saved));
+  Check(reloaded.EntryCount == voc.EntryCount);
+  return 0;
+}

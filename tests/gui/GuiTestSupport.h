@@ -1,0 +1,56 @@
+// Window test support: scripted prompts, a temporary BaseDir and a context
+// built in it, on Qt's offscreen platform.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <memory>
+
+#include "AppContext.h"
+#include "PromptService.h"
+#include "TempDir.h"
+
+namespace zelto::test {
+
+// Records every prompt; questions take the scripted answers in turn, then
+// the default answer.
+class FakePrompt final : public PromptService {
+ public:
+  void Message(const QString& text) override { messages.append(text); }
+  bool AskYesNo(const QString& text) override;
+  void Error(const QString& text) override { errors.append(text); }
+  void Beep() override { ++beeps; }
+  QString OpenFileName(const QString& filter, const QString& folder) override;
+  QString SaveFileName(const QString& filter, const QString& folder) override;
+  QColor PickColour(const QColor& initial) override;
+
+  QStringList messages;
+  QStringList questions;
+  QStringList errors;
+  int beeps = 0;
+  std::deque<bool> answers;
+  bool defaultAnswer = false;
+  std::deque<QString> fileNames;
+  std::deque<QColor> colours;
+};
+
+// A program run in a fresh BaseDir: the context, its prompts and its clock.
+class AppRun {
+ public:
+  explicit AppRun(double now = 46000.5);
+  ~AppRun();
+
+  // Builds the context (windows and all) and shows the main window.
+  void Start();
+  // Closes the main window as its close button does.
+  void Close();
+
+  TempDir dir;
+  FakePrompt* prompt = nullptr;
+  FixedClock* clock = nullptr;
+  std::unique_ptr<AppContext> context;
+  bool quit = false;
+};
+
+}  // namespace zelto::test

@@ -1,0 +1,111 @@
+// Start-up and shutdown of the program in a fresh BaseDir.
+#include <gtest/gtest.h>
+
+#include "GuiTestSupport.h"
+#include "MainUnit.h"
+#include "TextFile.h"
+
+namespace zelto::test {
+namespace {
+
+TEST(Startup, WithoutSettingsShowsTheMessageAndWritesDefaultsAtClose) {
+  AppRun run;
+  run.Start();
+  auto& main = *run.context->MainForm;
+  EXPECT_TRUE(run.prompt->messages.contains("Cannot open file Vocab.ini"));
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(main.pos(), QPoint(32, 55));
+  EXPECT_EQ(main.size(), QSize(650, 326));
+  EXPECT_EQ(main.windowTitle(), "Zelto5");
+
+  run.Close();
+  EXPECT_TRUE(run.quit);
+  const auto lines = ReadTextLines(run.dir.Data("Vocab.ini"));
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 25u);
+  const std::string family = main.font().family().toStdString();
+  EXPECT_EQ((*lines)[4], family);
+  EXPECT_EQ((*lines)[5], family);
+  EXPECT_EQ((*lines)[8], "32");
+  EXPECT_EQ((*lines)[12], " ");
+}
+
+TEST(Startup, RepairsLinesClearsTheVoiceAndTheFirstStartMark) {
+  AppRun run;
+  std::string ini;
+  const char* lines[] = {"FirstStart", "1", "0", "0", "Serif", "DefFont", "0", "0", "abc", "560",
+                         "0", "0", "3", "0", "0", "1", " ", " ", " ", "fast"};
+  for (const char* line : lines) ini += std::string(line) + "\r\n";
+  run.dir.WriteFile("Data/Vocab.ini", ini);
+  run.Start();
+  auto& main = *run.context->MainForm;
+  EXPECT_TRUE(run.prompt->messages.isEmpty());
+  EXPECT_EQ(main.pos(), QPoint(10, 560));
+  EXPECT_EQ(main.InterfaceLanguage, 1);
+  EXPECT_EQ(main.SpeechSpeed, "180");
+  EXPECT_EQ(main.Font1, "Serif");
+  EXPECT_EQ(main.Font2, main.font().family());
+  EXPECT_EQ(run.context->settings[Settings::kVoice], " ");
+
+  main.move(100, 120);
+  run.Close();
+  const auto saved = ReadTextLines(run.dir.Data("Vocab.ini"));
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->size(), 25u);
+  EXPECT_EQ((*saved)[0], "0");
+  EXPECT_EQ((*saved)[4], "Serif");
+  EXPECT_EQ((*saved)[8], "100");
+  EXPECT_EQ((*saved)[9], "120");
+  EXPECT_EQ((*saved)[15], "1");
+  EXPECT_EQ((*saved)[19], "180");
+}
+
+struct SaveQuestionCase {
+  const char* language;
+  bool answer;
+  const char* question;
+};
+
+TEST(Startup, AsksToSaveAModifiedListInTheInterfaceLanguage) {
+  const SaveQuestionCase cases[] = {
+      {"0", true, "Do you want to save chages in \"Verbs\"?"},
+      {"1", false, "Вы хотите сохранить изменения в \"Verbs\"?"},
+  };
+  for (const auto& c : cases) {
+    AppRun run;
+    run.dir.WriteFile("Data/Vocab.ini", std::string("0\r\n1\r\n0\r\n0\r\nDefFont\r\nDefFont\r\n0\r\n0\r\n32\r\n55\r\n"
+                                                    "0\r\n0\r\n \r\n0\r\n0\r\n") + c.language + "\r\n");
+    run.Start();
+    auto& main = *run.context->MainForm;
+    auto& list = *run.context->ActiveWordList;
+    main.ActiveListName = "Verbs";
+    list.ListName = "Verbs";
+    std::string word = "go", transcription, translation = "idti";
+    list.AddEntry(0, word, transcription, translation);
+    run.prompt->answers = {c.answer};
+    run.Close();
+    EXPECT_EQ(run.prompt->questions, QStringList{QString::fromUtf8(c.question)});
+    EXPECT_EQ(run.dir.Exists("Data/Verbs.gls"), c.answer);
+  }
+}
+
+TEST(Startup, AFailedSaveAtCloseKeepsTheProgramAndTheList) {
+  AppRun run;
+  run.Start();
+  auto& main = *run.context->MainForm;
+  auto& list = *run.context->ActiveWordList;
+  main.ActiveListName = "Verbs";
+  list.ListName = "Verbs";
+  std::string word = "go", transcription, translation;
+  list.AddEntry(0, word, transcription, translation);
+  run.dir.WriteFile("Data/Verbs.gls/blocker", "");  // a folder where the file should go
+  run.prompt->answers = {true};
+  run.Close();
+  EXPECT_FALSE(run.quit);
+  EXPECT_EQ(run.prompt->errors.size(), 1);
+  EXPECT_TRUE(main.isVisible());
+  EXPECT_EQ(list.EntryCount, 1);
+}
+
+}  // namespace
+}  // namespace zelto::test
