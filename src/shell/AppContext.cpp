@@ -1,7 +1,10 @@
 #include "AppContext.h"
 
+#include <QGuiApplication>
+
 #include "MainUnit.h"
 #include "PromptService.h"
+#include "ScreenMetrics.h"
 
 namespace zelto {
 
@@ -16,6 +19,11 @@ AppContext::~AppContext() {
 void AppContext::Start() {
   MainForm = std::make_unique<TMainForm>(*this);
   MainForm->show();
+}
+
+int AppContext::LayoutDpi() const {
+  if (services_.layoutDpi) return services_.layoutDpi();
+  return zelto::LayoutDpi(QGuiApplication::primaryScreen());
 }
 
 void AppContext::Quit() {

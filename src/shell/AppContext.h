@@ -19,6 +19,9 @@ class TMainForm;
 struct PlatformServices {
   std::unique_ptr<PromptService> prompt;
   std::unique_ptr<Clock> clock;
+  // The logical resolution of the screen the fixed layouts are drawn on;
+  // tests put other screens in its place.
+  std::function<int()> layoutDpi;
 };
 
 class AppContext {
@@ -37,6 +40,7 @@ class AppContext {
   const QString& StartDir() const { return startDir_; }
   PromptService& Prompt() { return *services_.prompt; }
   const Clock& clock() const { return *services_.clock; }
+  int LayoutDpi() const;
 
   // Data/name under the main window's BaseDir.
   QString DataFile(const QString& name) const;

@@ -10,7 +10,6 @@
 #include "FileError.h"
 #include "PromptService.h"
 #include "QtText.h"
-#include "ScreenMetrics.h"
 #include "WindowFrame.h"
 
 namespace zelto {
@@ -30,7 +29,7 @@ TMainForm::TMainForm(AppContext& context) : QWidget(nullptr), ctx_(context) {
 TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate() {
-  DpiOk = LayoutDpi(screen()) == 96;
+  DpiOk = ctx_.LayoutDpi() == 96;
   MakeFrameless(*this, BigWindowOutlineFor(width(), height()));
 
   Timer1.stop();

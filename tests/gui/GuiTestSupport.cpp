@@ -35,7 +35,7 @@ QColor FakePrompt::PickColour(const QColor&) {
   return colour;
 }
 
-AppRun::AppRun(double now) {
+AppRun::AppRun(double now, int layoutDpi) {
   auto fakePrompt = std::make_unique<FakePrompt>();
   auto fixedClock = std::make_unique<FixedClock>(now);
   prompt = fakePrompt.get();
@@ -43,6 +43,7 @@ AppRun::AppRun(double now) {
   PlatformServices services;
   services.prompt = std::move(fakePrompt);
   services.clock = std::move(fixedClock);
+  services.layoutDpi = [layoutDpi] { return layoutDpi; };
   context = std::make_unique<AppContext>(QString::fromStdString(dir.path()), std::move(services));
   context->SetQuitHandler([this] { quit = true; });
 }

@@ -38,7 +38,7 @@ class FakePrompt final : public PromptService {
 // A program run in a fresh BaseDir: the context, its prompts and its clock.
 class AppRun {
  public:
-  explicit AppRun(double now = 46000.5);
+  explicit AppRun(double now = 46000.5, int layoutDpi = 96);
   ~AppRun();
 
   // Builds the context (windows and all) and shows the main window.

@@ -60,6 +60,14 @@ TEST(Startup, RepairsLinesClearsTheVoiceAndTheFirstStartMark) {
   EXPECT_EQ((*saved)[19], "180");
 }
 
+TEST(Startup, AScreenOtherThan96DpiShowsTheMessageAndEnds) {
+  AppRun run(46000.5, 120);
+  run.Start();
+  EXPECT_TRUE(run.prompt->messages.contains("Please change the system font before start Zelto"));
+  EXPECT_TRUE(run.quit);
+  EXPECT_TRUE(run.dir.Exists("Data/Vocab.ini"));
+}
+
 struct SaveQuestionCase {
   const char* language;
   bool answer;
