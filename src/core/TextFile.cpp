@@ -1,7 +1,11 @@
 #include "TextFile.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 
 #include "Cp1251.h"
 #include "SafeWrite.h"
@@ -10,17 +14,36 @@
 namespace zelto {
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  char buffer[65536];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > maxBytes) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> result;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+      static_cast<std::uintmax_t>(st.st_size) <= maxBytes) {
+    // The size is a hint only: the file may change while it is read, so the
+    // read goes on to the real end and the limit is checked again.
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    bool failed = false;
+    for (;;) {
+      if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+      const ssize_t n = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) failed = true;
+      if (n <= 0) break;
+      filled += static_cast<std::size_t>(n);
+      if (filled > maxBytes) {
+        failed = true;
+        break;
+      }
+    }
+    if (!failed) {
+      bytes.resize(filled);
+      result = std::move(bytes);
+    }
   }
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  ::close(fd);
+  return result;
 }
 
 std::string DecodeText(std::string_view bytes) {
