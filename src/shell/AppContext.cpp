@@ -1,23 +1,46 @@
 #include "AppContext.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
+#include "AboutUnit.h"
+#include "FontRegistry.h"
+#include "HelpUnit.h"
+#include "IconUnit.h"
 #include "MainUnit.h"
+#include "MsgUnit.h"
+#include "NewGlosUnit.h"
+#include "OptionsUnit.h"
 #include "PromptService.h"
+#include "QtText.h"
 #include "ScreenMetrics.h"
 
 namespace zelto {
 
 AppContext::AppContext(QString baseDir, PlatformServices services)
-    : startDir_(std::move(baseDir)), services_(std::move(services)) {}
+    : startDir_(std::move(baseDir)), services_(std::move(services)) {
+  fonts_ = std::make_unique<FontRegistry>(services_.userFontFolder, startDir_ + "/Help");
+}
 
 AppContext::~AppContext() {
   // Windows go in the reverse of their creation order.
+  MsgForm.reset();
+  IconForm.reset();
+  AboutForm.reset();
+  HelpForm.reset();
+  OptionsForm.reset();
+  NewGlosForm.reset();
   MainForm.reset();
 }
 
 void AppContext::Start() {
   MainForm = std::make_unique<TMainForm>(*this);
+  NewGlosForm = std::make_unique<TNewGlosForm>(*this);
+  OptionsForm = std::make_unique<TOptionsForm>(*this);
+  HelpForm = std::make_unique<THelpForm>(*this);
+  AboutForm = std::make_unique<TAboutForm>(*this);
+  IconForm = std::make_unique<TIconForm>(*this);
+  MsgForm = std::make_unique<TMsgForm>(*this);
   MainForm->show();
 }
 
@@ -34,5 +57,31 @@ QString AppContext::DataFile(const QString& name) const {
   const QString base = MainForm ? MainForm->BaseDir : startDir_;
   return base + "/Data/" + name;
 }
+
+QString AppContext::HelpFile(const QString& name) const {
+  const QString base = MainForm ? MainForm->BaseDir : startDir_;
+  return base + "/Help/" + name;
+}
+
+QPoint AppContext::SharedPosition() const {
+  return {ParseDecimal(settings[Settings::kLeft]).value_or(0),
+          ParseDecimal(settings[Settings::kTop]).value_or(0)};
+}
+
+void AppContext::StoreSharedPosition(const QWidget& window) {
+  settings.Set(Settings::kLeft, std::to_string(window.x()));
+  settings.Set(Settings::kTop, std::to_string(window.y()));
+}
+
+QWidget* AppContext::WindowForRestoreTarget(int target) const {
+  switch (target) {
+    case 1:
+      return MainForm.get();
+    default:
+      return nullptr;
+  }
+}
+
+int AppContext::InterfaceLanguage() const { return MainForm ? MainForm->InterfaceLanguage : 0; }
 
 }  // namespace zelto

@@ -3,6 +3,7 @@
 // start-up order. Windows reach each other and the shared state through it.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -11,10 +12,19 @@
 #include "Settings.h"
 #include "store/VocClassUnit.h"
 
+class QWidget;
+
 namespace zelto {
 
+class FontRegistry;
 class PromptService;
+class TAboutForm;
+class THelpForm;
+class TIconForm;
 class TMainForm;
+class TMsgForm;
+class TNewGlosForm;
+class TOptionsForm;
 
 struct PlatformServices {
   std::unique_ptr<PromptService> prompt;
@@ -22,6 +32,8 @@ struct PlatformServices {
   // The logical resolution of the screen the fixed layouts are drawn on;
   // tests put other screens in its place.
   std::function<int()> layoutDpi;
+  // The user's font folder (empty: the XDG default).
+  QString userFontFolder;
 };
 
 class AppContext {
@@ -40,21 +52,44 @@ class AppContext {
   const QString& StartDir() const { return startDir_; }
   PromptService& Prompt() { return *services_.prompt; }
   const Clock& clock() const { return *services_.clock; }
+  FontRegistry& Fonts() { return *fonts_; }
   int LayoutDpi() const;
 
-  // Data/name under the main window's BaseDir.
+  // BaseDir/Data/name and BaseDir/Help/name.
   QString DataFile(const QString& name) const;
+  QString HelpFile(const QString& name) const;
+
+  // The screen position shared by the main window and every mode window
+  // (settings lines 8 and 9).
+  QPoint SharedPosition() const;
+  void StoreSharedPosition(const QWidget& window);
+
+  // The window the icon bar shows again for its RestoreTarget, if the
+  // program has it.
+  QWidget* WindowForRestoreTarget(int target) const;
+
+  // The main window's interface language (0 English, 1 Russian).
+  int InterfaceLanguage() const;
 
   Settings settings;
   // The one word list every window shares; created by the main window.
   std::unique_ptr<TVoc> ActiveWordList;
+  // The vocabulary window is in use beside the other windows.
+  bool VocabularyOpen = false;
 
   // Windows, in creation order. Each lives from start to end.
   std::unique_ptr<TMainForm> MainForm;
+  std::unique_ptr<TNewGlosForm> NewGlosForm;
+  std::unique_ptr<TOptionsForm> OptionsForm;
+  std::unique_ptr<THelpForm> HelpForm;
+  std::unique_ptr<TAboutForm> AboutForm;
+  std::unique_ptr<TIconForm> IconForm;
+  std::unique_ptr<TMsgForm> MsgForm;
 
  private:
   QString startDir_;
   PlatformServices services_;
+  std::unique_ptr<FontRegistry> fonts_;
   std::function<void()> quitHandler_;
 };
 

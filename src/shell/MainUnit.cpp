@@ -2,35 +2,199 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QLabel>
+#include <QListWidget>
 #include <QPainter>
-#include <QScreen>
 
 #include "AppContext.h"
+#include "Descriptions.h"
 #include "FileError.h"
+#include "FileNames.h"
+#include "FontRegistry.h"
+#include "HelpUnit.h"
+#include "IconUnit.h"
+#include "NewGlosUnit.h"
+#include "OptionsUnit.h"
+#include "AboutUnit.h"
 #include "PromptService.h"
 #include "QtText.h"
+#include "TextFile.h"
 #include "WindowFrame.h"
 
 namespace zelto {
 
 namespace {
+
 constexpr int kWidth = 650;
 constexpr int kHeight = 326;
+
+// Layout of the window, in pixels.
+constexpr int kSmallTop = 36;
+constexpr int kSmallLeft = 20;
+constexpr int kSmallStep = 69;
+constexpr int kLargeLeft = 527;
+constexpr int kLargeTop = 60;
+constexpr int kLargeStep = 25;
+const QRect kCataloguePanel(20, 78, 240, 230);
+const QRect kDescriptionPanel(272, 196, 243, 112);
+
+const QColor kTitleColour(0xea, 0xf0, 0xfb);
+const QColor kListLineColour(0xff, 0xe2, 0x8a);
+const QColor kDescriptionText(0x1b, 0x2b, 0x4d);
+
+QString CatalogueFileName() { return QStringLiteral("Vocab.lst"); }
+
 }  // namespace
 
-TMainForm::TMainForm(AppContext& context) : QWidget(nullptr), ctx_(context) {
-  setObjectName("MainForm");
+TMainForm::TMainForm(AppContext& context)
+    : FramedWindow("MainForm", QSize(kWidth, kHeight), BigWindowOutlineFor(kWidth, kHeight)),
+      ctx_(context) {
   setWindowTitle("Zelto5");
-  setFixedSize(kWidth, kHeight);
+  BuildControls();
   FormCreate();
 }
 
 TMainForm::~TMainForm() = default;
 
+void TMainForm::BuildControls() {
+  using theme::Face;
+  Image1->AddTitleRule(30);
+  Image1->AddPanel(kCataloguePanel);
+  Image1->AddPanel(kDescriptionPanel);
+  Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(18, 6, 20, 20)); });
+  Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(290, 82, 52, 52)); });
+  connect(Image1, &FrameBackground::mouseMoved, this, [this] { Image1MouseMove(); });
+
+  Label17 = MakeLabel(this, "Label17", "Zelto", QRect(44, 6, 300, 20), kTitleColour,
+                      theme::InterfaceFont(13, true));
+  Label18 = MakeLabel(this, "Label18", QString::fromUtf8("Select \u0430 Word List"), QRect(22, 59, 240, 17),
+                      kListLineColour, theme::InterfaceFont(12, true));
+
+  auto* brand = MakeLabel(this, "BrandTitle", "Zelto", QRect(352, 82, 160, 34), kTitleColour,
+                          theme::InterfaceFont(30, true));
+  brand->setAccessibleName("Zelto");
+  BrandLine = MakeLabel(this, "BrandLine", {}, QRect(352, 116, 160, 18), theme::kSilver,
+                        theme::InterfaceFont(11));
+
+  Label26 = MakeLabel(this, "Label26", {}, QRect(282, 204, 226, 18), theme::kNavy,
+                      theme::InterfaceFont(12, true));
+  Label27 = MakeLabel(this, "Label27", {}, QRect(282, 226, 230, 18), kDescriptionText, theme::InterfaceFont(11));
+  Label28 = MakeLabel(this, "Label28", {}, QRect(282, 246, 230, 18), kDescriptionText, theme::InterfaceFont(11));
+  Label29 = MakeLabel(this, "Label29", {}, QRect(282, 266, 230, 18), kDescriptionText, theme::InterfaceFont(11));
+
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName("ListBox1");
+  ListBox1->setGeometry(kCataloguePanel.adjusted(3, 3, -3, -3));
+  ListBox1->setFrameShape(QFrame::NoFrame);
+  ListBox1->setFont(theme::InterfaceFont(12));
+  ListBox1->setStyleSheet(
+      "QListWidget { background: transparent; color: #000080; outline: none; }"
+      "QListWidget::item { padding: 1px 4px; }"
+      "QListWidget::item:selected { background: #2b4f8f; color: white; border-radius: 3px; }");
+  ListBox1->setAccessibleName("Word lists");
+  connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
+
+  // Language switch and its shadow, left of the minimise button.
+  Label23 = MakeLabel(this, "Label23", "En", QRect(515, 7, 24, 16), theme::kBlack,
+                      theme::InterfaceFont(12, true), Qt::AlignCenter);
+  Label24 = new ClickLabel(this, "Label24", "En", QRect(516, 8, 24, 16), theme::kAqua,
+                           theme::InterfaceFont(12, true));
+  Label24->setAlignment(Qt::AlignCenter);
+  Label24->setToolTip("Interface Language");
+  Label24->setAccessibleName("Interface Language");
+  connect(Label24, &ClickLabel::clicked, this, [this] { Label24Click(); });
+
+  Image7 = new PictureButton(this, {"Image7", "Image6", {}, "Image5"}, QRect(548, 5, 44, 19),
+                             QRect(550, 7, 40, 15), Face::Chrome, {}, theme::Glyph::Minimise);
+  Image7->Spot()->setText("Minimize");
+  Image7->SetHint("Minimize");
+  connect(Image7, &PictureButton::activated, this, [this] { Image7MouseUp(); });
+  Image4 = new PictureButton(this, {"Image4", "Image3", {}, "Image2"}, QRect(596, 5, 44, 19),
+                             QRect(598, 7, 40, 15), Face::Chrome, {}, theme::Glyph::Close);
+  Image4->Spot()->setText("Close Zelto");
+  Image4->SetHint("Close Zelto");
+  connect(Image4, &PictureButton::activated, this, [this] { Image4MouseUp(); });
+  connect(Image4->Spot(), &HotSpot::mouseMoved, this, [this] { Image4MouseMove(); });
+
+  struct SmallSpec {
+    PictureButton** member;
+    ButtonNames names;
+    const char* caption;
+    int hoverCode;
+    void (TMainForm::*action)();
+  };
+  const SmallSpec smalls[] = {
+      {&Image10, {"Image10", "Image9", "Label3", {}}, "open", 11, &TMainForm::Image10MouseUp},
+      {&Image28, {"Image28", "Image26", "Label9", {}}, "new", 12, &TMainForm::Image28MouseUp},
+      {&Image25, {"Image25", "Image23", "Label8", {}}, "save", 13, &TMainForm::Image25MouseUp},
+      {&Image22, {"Image22", "Image20", "Label7", {}}, "delete", 14, &TMainForm::Image22MouseUp},
+      {&Image52, {"Image52", "Image50", "Label19", {}}, "voice", 0, nullptr},
+      {&Image19, {"Image19", "Image17", "Label5", {}}, "fonts", 15, &TMainForm::Image19MouseUp},
+      {&Image16, {"Image16", "Image14", "Label6", {}}, "help", 16, &TMainForm::Image16MouseUp},
+      {&Image11, {"Image11", "Image12", "Label4", {}}, "about", 17, &TMainForm::Image11MouseUp},
+  };
+  int x = kSmallLeft;
+  for (const auto& spec : smalls) {
+    auto* button = new PictureButton(this, spec.names, QRect(x, kSmallTop, 67, 18),
+                                     QRect(x + 2, kSmallTop + 2, 62, 14), Face::Small, spec.caption);
+    *spec.member = button;
+    x += kSmallStep;
+    if (spec.action) connect(button, &PictureButton::activated, this, spec.action);
+    if (spec.hoverCode) {
+      small_.push_back({button, spec.hoverCode});
+      const int code = spec.hoverCode;
+      connect(button->Spot(), &HotSpot::mouseMoved, this, [this, code] { Image10MouseMove(code); });
+    }
+  }
+  Image52->SetEnabled(false);
+  Image52->SetCaptionColour(theme::kBlack);
+
+  struct LargeSpec {
+    PictureButton** member;
+    ButtonNames names;
+    const char* caption;
+    int hoverCode;
+  };
+  const LargeSpec larges[] = {
+      {&Image31, {"Image31", "Image30", "Label10", {}}, "WORD LIST", 1},
+      {&Image61, {"Image61", "Image60", "Label22", {}}, "WORD SHOW", 10},
+      {&Image34, {"Image34", "Image33", "Label11", {}}, "TRAINING 1", 2},
+      {&Image37, {"Image37", "Image36", "Label12", {}}, "TRAINING 2", 3},
+      {&Image58, {"Image58", "Image57", "Label21", {}}, "WORD BOX", 8},
+      {&Image40, {"Image40", "Image39", "Label13", {}}, "SPELLING", 4},
+      {&Image46, {"Image46", "Image45", "Label15", {}}, "ANALYZER", 6},
+      {&Image43, {"Image43", "Image42", "Label14", {}}, "READER", 0},
+      {&Image55, {"Image55", "Image54", "Label20", {}}, "VOCABULARY", 9},
+      {&Image49, {"Image49", "Image48", "Label16", {}}, "Exit", 7},
+  };
+  int y = kLargeTop;
+  for (const auto& spec : larges) {
+    auto* button = new PictureButton(this, spec.names, QRect(kLargeLeft, y, 101, 23),
+                                     QRect(kLargeLeft + 2, y + 2, 97, 18), Face::Large, spec.caption);
+    *spec.member = button;
+    y += kLargeStep;
+    large_.push_back({button, spec.hoverCode});
+    const int code = spec.hoverCode;
+    connect(button->Spot(), &HotSpot::mouseMoved, this, [this, code] { Image31MouseMove(code); });
+  }
+  Image43->SetEnabled(false);
+  Image43->SetCaptionColour(theme::kBlack);
+  Image55->SetCaptionColour(theme::kLime);
+  Image49->SetCaptionColour(theme::kWhite);
+
+  // What each mode button opens.
+  connect(Image31, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, true); });
+  connect(Image34, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
+  connect(Image37, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
+  connect(Image58, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
+  connect(Image40, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
+  connect(Image46, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
+  connect(Image61, &PictureButton::activated, this, [this] { Image61MouseUp(); });
+  connect(Image55, &PictureButton::activated, this, [this] { Image55MouseUp(); });
+  connect(Image49, &PictureButton::activated, this, [this] { Image49MouseUp(); });
+}
+
 void TMainForm::FormCreate() {
   DpiOk = ctx_.LayoutDpi() == 96;
-  MakeFrameless(*this, BigWindowOutlineFor(width(), height()));
 
   Timer1.stop();
   Timer1.setInterval(1000);
@@ -42,13 +206,7 @@ void TMainForm::FormCreate() {
   WordShowPosition = 1;
   WelcomeShown = false;
   LastHoverCode = 0;
-
-  Label17 = new QLabel("Zelto", this);
-  Label17->setObjectName("Label17");
-  Label17->setGeometry(40, 8, 300, 18);
-  Label18 = new QLabel(QString::fromUtf8("Select \u0430 Word List"), this);
-  Label18->setObjectName("Label18");
-  Label18->setGeometry(40, 40, 300, 18);
+  ShowDescription(0);
 
   auto& settings = ctx_.settings;
   BaseDir = ctx_.StartDir();
@@ -67,21 +225,18 @@ void TMainForm::FormCreate() {
   });
   ListOpen = 0;
 
+  LoadCatalogue();
+
   ctx_.ActiveWordList->Clear();
   ctx_.ActiveWordList->BaseDir = ToUtf8(BaseDir);
   ActiveListName.clear();
-}
-
-void TMainForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  UpdateModeButtons(0);
 }
 
 void TMainForm::FormShow() {
   auto& settings = ctx_.settings;
   settings.Set(Settings::kVoice, " ");
-  move(ParseDecimal(settings[Settings::kLeft]).value_or(0),
-       ParseDecimal(settings[Settings::kTop]).value_or(0));
+  move(ctx_.SharedPosition());
   InterfaceLanguage = InterfaceLanguageOf(settings);
 
   DefaultFontName = font().family();
@@ -99,7 +254,61 @@ void TMainForm::FormShow() {
     WelcomeShown = true;
     settings.ClearFirstStartMark();
   }
+
+  const QString language = settings[Settings::kInterfaceLanguage] == "1" ? "Ru" : "En";
+  Label24->setText(language);
+  Label23->setText(language);
+  BrandLine->setText(InterfaceLanguage == 1 ? QString::fromUtf8("тренажёр слов") : "vocabulary trainer");
+
+  ctx_.Fonts().RegisterFonts();
 }
+
+// ---------------------------------------------------------------------------
+// Catalogue
+
+QStringList TMainForm::CatalogueRows() const {
+  QStringList rows;
+  for (int i = 0; i < ListBox1->count(); ++i) rows << ListBox1->item(i)->text();
+  return rows;
+}
+
+void TMainForm::LoadCatalogue() {
+  ListBox1->clear();
+  const auto lines = ReadTextLines(ToUtf8(ctx_.DataFile(CatalogueFileName())));
+  if (!lines) {
+    ctx_.Prompt().Message("Cannot open file Vocab.lst");
+    return;
+  }
+  for (const auto& line : *lines) {
+    if (!line.empty()) AddCatalogueRow(FromUtf8(line));
+  }
+}
+
+void TMainForm::AddCatalogueRow(const QString& name) {
+  // Rows stay sorted ignoring case; an equal name goes after its equals.
+  int row = 0;
+  while (row < ListBox1->count() &&
+         QString::compare(ListBox1->item(row)->text(), name, Qt::CaseInsensitive) <= 0) {
+    ++row;
+  }
+  ListBox1->insertItem(row, name);
+}
+
+bool TMainForm::WriteCatalogue() {
+  std::vector<std::string> lines;
+  for (const auto& row : CatalogueRows()) lines.push_back(ToUtf8(row));
+  try {
+    QDir().mkpath(ctx_.DataFile({}));
+    WriteTextLines(ToUtf8(ctx_.DataFile(CatalogueFileName())), lines);
+    return true;
+  } catch (const FileError& e) {
+    ctx_.Prompt().Error(QString::fromUtf8(e.what()));
+    return false;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The active list
 
 void TMainForm::CopyLanguagesIntoList() {
   ctx_.ActiveWordList->Language1 = ToAnsi(Language1);
@@ -128,12 +337,251 @@ bool TMainForm::AskToSaveModifiedList() {
   return SaveActiveList();
 }
 
-bool TMainForm::FormClose() {
+bool TMainForm::ListHasEntries() const { return ctx_.ActiveWordList->EntryCount > 0; }
+
+void TMainForm::OpenActiveList() {
+  auto& list = *ctx_.ActiveWordList;
+  list.ListName = ToUtf8(ActiveListName);
+  list.Clear();
+  list.LoadFromFile();
+  Language1 = list.Language1.empty() ? QString("Lng1") : FromAnsi(list.Language1);
+  Language2 = list.Language2.empty() ? QString("Lng2") : FromAnsi(list.Language2);
+  UpdateModeButtons(0);
+  UpdateModeButtons(1);
+  Label17->setText("Zelto - " + ActiveListName);
+}
+
+void TMainForm::Image10MouseUp() {
+  CopyLanguagesIntoList();
+  // A failed save keeps the modified list rather than replacing it.
+  if (!AskToSaveModifiedList()) return;
+  QListWidgetItem* selected = ListBox1->currentItem();
+  if (!selected || !selected->isSelected()) return;
+  ActiveListName = selected->text();
+  Label18->setText(ActiveListName);
+  ListOpen = 1;
+  OpenActiveList();
+}
+
+void TMainForm::ListBox1DblClick() { Image10MouseUp(); }
+
+void TMainForm::Image28MouseUp() {
+  if (!AskToSaveModifiedList()) return;
+  auto& list = *ctx_.ActiveWordList;
+  UpdateModeButtons(0);
+  Label18->clear();
+  ActiveListName.clear();
+  ListOpen = 0;
+  list.Clear();
+  NewListCreated = 0;
+  CopyLanguagesIntoList();
+  list.ReservedValue = 0;
+
+  ctx_.NewGlosForm->exec();
+  if (NewListCreated == 0) return;
+
+  list.ListName = ToUtf8(ActiveListName);
+  CopyLanguagesIntoList();
+  // The file is written before the catalogue names it, so a failed save
+  // never leaves a catalogue row without its file.
+  if (!SaveActiveList()) return;
+  list.LoadFromFile();
+  list.Modified = 0;
+
+  Label18->setText(ActiveListName + QString::fromUtf8(" активен"));
+  AddCatalogueRow(ActiveListName);
+  WriteCatalogue();
+  for (int row = 0; row < ListBox1->count(); ++row) {
+    if (ListBox1->item(row)->text().startsWith(ActiveListName, Qt::CaseInsensitive)) {
+      ListBox1->setCurrentRow(row);
+      break;
+    }
+  }
+  ListOpen = 1;
+  UpdateModeButtons(1);
+}
+
+void TMainForm::Image25MouseUp() {
+  if (ListOpen == 1) SaveActiveList();
+}
+
+void TMainForm::Image22MouseUp() {
+  QListWidgetItem* selected = ListBox1->currentItem();
+  if (!selected || !selected->isSelected()) return;
+  // The question names the row that goes.
+  const QString name = selected->text();
+  const QString question = InterfaceLanguage == 1
+                               ? QString::fromUtf8("Хотите удалить \"%1\" ?").arg(name)
+                               : QString("Do you want to delete \"%1\" ?").arg(name);
+  if (!ctx_.Prompt().AskYesNo(question)) return;
+  delete ListBox1->takeItem(ListBox1->row(selected));
+  WriteCatalogue();
+  if (ListOpen == 1 && name != ActiveListName) return;  // another list stays open
+  ListOpen = 0;
+  ctx_.ActiveWordList->Clear();
+  Label18->clear();
+  ActiveListName.clear();
+  UpdateModeButtons(0);
+}
+
+void TMainForm::Image19MouseUp() {
+  ctx_.OptionsForm->move(pos() + QPoint(20, 60));
+  ctx_.OptionsForm->exec();
+}
+
+void TMainForm::Image16MouseUp() {
+  ctx_.HelpForm->show();
+  ctx_.HelpForm->raise();
+  ctx_.HelpForm->activateWindow();
+}
+
+void TMainForm::Image11MouseUp() { ctx_.AboutForm->exec(); }
+
+// ---------------------------------------------------------------------------
+// Modes
+
+void TMainForm::OpenModeWindow(FramedWindow* window, bool wordList) {
+  if (!window) return;  // a mode whose window the program does not have
+  ctx_.StoreSharedPosition(*this);
+  if (wordList) hide();
+  QuitRequested = 0;
+  hide();
+  window->ShowModal();
+  if (wordList) {
+    UpdateModeButtons(0);
+    UpdateModeButtons(1);
+  }
+  if (QuitRequested == 1) close();
+}
+
+void TMainForm::Image61MouseUp() {
+  // The word show has no window in this program yet; its button follows its
+  // enabling rule and does nothing else.
+}
+
+void TMainForm::Image55MouseUp() {
+  // The vocabulary window does not exist in this program yet.
+}
+
+void TMainForm::Image49MouseUp() { close(); }
+
+void TMainForm::Image4MouseUp() { close(); }
+
+void TMainForm::Image7MouseUp() {
+  ctx_.StoreSharedPosition(*this);
+  hide();
+  ctx_.IconForm->RestoreTarget = 1;
+  ctx_.IconForm->ShowModal();
+}
+
+// ---------------------------------------------------------------------------
+// Buttons, colours and descriptions
+
+void TMainForm::UpdateModeButtons(int mode) {
+  auto set = [](std::initializer_list<PictureButton*> buttons, const QColor& colour, bool enabled) {
+    for (auto* button : buttons) {
+      button->SetCaptionColour(colour);
+      button->SetEnabled(enabled);
+    }
+  };
+  if (mode == 0) {
+    set({Image22, Image25, Image31, Image34, Image37, Image40, Image46, Image58, Image61}, theme::kBlack,
+        false);
+    return;
+  }
+  set({Image22, Image25}, theme::kSilver, true);
+  set({Image31, Image46}, theme::kLime, true);
+  if (ListHasEntries()) set({Image34, Image37, Image40, Image58, Image61}, theme::kLime, true);
+  ApplyAllLearntRule();
+}
+
+void TMainForm::ApplyAllLearntRule() {
+  const auto& list = *ctx_.ActiveWordList;
+  const auto n = list.EntryCount;
+  const auto& learnt = list.LearntCount;
+  auto disableIf = [](PictureButton* button, bool allLearnt) {
+    if (!allLearnt) return;
+    button->SetCaptionColour(theme::kBlack);
+    button->SetEnabled(false);
+  };
+  disableIf(Image34, n == learnt[0] && n == learnt[1]);
+  disableIf(Image37, learnt[2] == n);
+  disableIf(Image40, learnt[3] == n);
+  disableIf(Image58, learnt[4] == n);
+}
+
+void TMainForm::ColourLargeCaptions() {
+  if (ListOpen) {
+    Image31->SetCaptionColour(theme::kLime);
+    if (ListHasEntries()) {
+      for (auto* b : {Image34, Image37, Image40, Image58, Image61}) b->SetCaptionColour(theme::kLime);
+    }
+    Image46->SetCaptionColour(theme::kLime);
+  }
+  Image49->SetCaptionColour(theme::kWhite);
+  if (Image55->IsEnabled()) Image55->SetCaptionColour(theme::kLime);
+}
+
+void TMainForm::Image31MouseMove(int buttonCode) {
+  // Entry-dependent buttons only describe themselves while the list has
+  // entries; READER never does.
+  int code = buttonCode;
+  if ((code == 10 || code == 2 || code == 3 || code == 4 || code == 8) && !ListHasEntries()) code = 0;
+  if (code == LastHoverCode) return;
+  ColourLargeCaptions();
+  for (const auto& large : large_) {
+    if (large.hoverCode != code || code == 0) continue;
+    if (large.button == Image55 && !Image55->IsEnabled()) continue;
+    large.button->SetCaptionColour(theme::kYellow);
+  }
+  if (code != 0) ShowDescription(code);
+  ApplyAllLearntRule();
+  LastHoverCode = code;
+}
+
+void TMainForm::Image10MouseMove(int code) {
+  if (code == LastHoverCode) return;
+  for (auto* b : {Image10, Image28, Image19, Image16, Image11}) b->SetCaptionColour(theme::kSilver);
+  if (ListOpen) {
+    Image25->SetCaptionColour(theme::kSilver);
+    Image22->SetCaptionColour(theme::kSilver);
+  }
+  for (const auto& [button, buttonCode] : small_) {
+    if (buttonCode == code) button->SetCaptionColour(theme::kYellow);
+  }
+  ShowDescription(code);
+  LastHoverCode = code;
+}
+
+void TMainForm::Image1MouseMove() { ShowDescription(0); }
+
+void TMainForm::Image4MouseMove() { ShowDescription(7); }
+
+void TMainForm::ShowDescription(int code) {
+  const auto lines = DescriptionFor(code, InterfaceLanguage);
+  Label26->setText(lines[0]);
+  Label27->setText(lines[1]);
+  Label28->setText(lines[2]);
+  Label29->setText(lines[3]);
+}
+
+void TMainForm::Label24Click() {
+  auto& settings = ctx_.settings;
+  const bool toRussian = InterfaceLanguage != 1;
+  settings.Set(Settings::kInterfaceLanguage, toRussian ? "1" : "0");
+  Label24->setText(toRussian ? "Ru" : "En");
+  Label23->setText(toRussian ? "Ru" : "En");
+  InterfaceLanguage = toRussian ? 1 : 0;
+}
+
+// ---------------------------------------------------------------------------
+// Shutdown
+
+bool TMainForm::WriteSettingsAndOfferSave() {
   auto& settings = ctx_.settings;
   settings.Set(Settings::kFont1, ToUtf8(Font1));
   settings.Set(Settings::kFont2, ToUtf8(Font2));
-  settings.Set(Settings::kLeft, std::to_string(x()));
-  settings.Set(Settings::kTop, std::to_string(y()));
+  ctx_.StoreSharedPosition(*this);
   settings.Set(Settings::kSpeechSpeed, ToUtf8(SpeechSpeed));
   try {
     QDir().mkpath(ctx_.DataFile({}));
@@ -151,18 +599,14 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  if (!FormClose()) {
+  if (!WriteSettingsAndOfferSave()) {
     event->ignore();
+    show();
     return;
   }
   closing_ = true;
   event->accept();
   ctx_.Quit();
-}
-
-void TMainForm::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  PaintBigWindowFrame(painter, rect());
 }
 
 }  // namespace zelto

@@ -1,19 +1,23 @@
-// The main window: the hub of the program. It owns the active word list,
-// reads the settings at start and writes them when it closes, which ends the
-// program.
+// The main window: the hub of the program. It shows the catalogue of word
+// lists, opens, creates, saves and removes lists, starts the modes, and owns
+// the active word list. It reads the settings at start and writes them when
+// it closes, which ends the program.
 #pragma once
 
 #include <QString>
 #include <QTimer>
-#include <QWidget>
+#include <vector>
 
-class QLabel;
+#include "FramedWindow.h"
+#include "Widgets.h"
+
+class QListWidget;
 
 namespace zelto {
 
 class AppContext;
 
-class TMainForm : public QWidget {
+class TMainForm : public FramedWindow {
   Q_OBJECT
 
  public:
@@ -36,33 +40,109 @@ class TMainForm : public QWidget {
   // Catalogue and navigation fields.
   QString ActiveListName;
   int ListOpen = 0;
+  int NewListCreated = 0;
   int QuitRequested = 0;
   int LastHoverCode = 0;
 
-  QLabel* Label17 = nullptr;  // title
-  QLabel* Label18 = nullptr;  // active list line
-  QTimer Timer1;              // ends the program after the first-run welcome
+  // Controls, named as in the window's layout.
+  QListWidget* ListBox1;
+  QLabel* Label17;  // title
+  QLabel* Label18;  // active list line
+  QLabel* Label26;  // description heading
+  QLabel* Label27;
+  QLabel* Label28;
+  QLabel* Label29;
+  ClickLabel* Label24;  // interface language switch
+  QLabel* Label23;      // its shadow
+  QLabel* BrandLine;
+  QTimer Timer1;  // ends the program after the first-run welcome
 
-  // Asks, in the interface language, whether to save the modified list
-  // and saves it on Yes. False when the learner said Yes and the save
-  // failed (the error has been shown).
+  // Top row.
+  PictureButton* Image10;  // open
+  PictureButton* Image28;  // new
+  PictureButton* Image25;  // save
+  PictureButton* Image22;  // delete
+  PictureButton* Image52;  // voice (never enabled)
+  PictureButton* Image19;  // fonts
+  PictureButton* Image16;  // help
+  PictureButton* Image11;  // about
+  // Right column.
+  PictureButton* Image31;  // WORD LIST
+  PictureButton* Image61;  // WORD SHOW
+  PictureButton* Image34;  // TRAINING 1
+  PictureButton* Image37;  // TRAINING 2
+  PictureButton* Image58;  // WORD BOX
+  PictureButton* Image40;  // SPELLING
+  PictureButton* Image46;  // ANALYZER
+  PictureButton* Image43;  // READER (never enabled)
+  PictureButton* Image55;  // VOCABULARY
+  PictureButton* Image49;  // Exit
+  // Chrome.
+  PictureButton* Image4;  // close
+  PictureButton* Image7;  // minimise
+
+  // Loads the list named ActiveListName and refreshes the window.
+  void OpenActiveList();
+  // 0: disables the list-dependent buttons; 1: enables them for the open list.
+  void UpdateModeButtons(int mode);
+  void ShowDescription(int code);
+
+  // Asks, in the interface language, whether to save the modified list and
+  // saves it on Yes. False when the learner said Yes and the save failed
+  // (the error has been shown).
   bool AskToSaveModifiedList();
   // Saves the active list; a failure goes to the general error report.
   bool SaveActiveList();
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  void FormCreate();
-  void FormShow();
-  // False when the close must not go on (a failed save of the list).
-  bool FormClose();
   void CopyLanguagesIntoList();
 
+  // Handlers.
+  void Image10MouseUp();  // open
+  void ListBox1DblClick();
+  void Image28MouseUp();  // new
+  void Image25MouseUp();  // save
+  void Image22MouseUp();  // delete
+  void Image19MouseUp();  // fonts
+  void Image16MouseUp();  // help
+  void Image11MouseUp();  // about
+  void Image55MouseUp();  // vocabulary
+  void Image61MouseUp();  // word show
+  void Image49MouseUp();  // exit
+  void Image4MouseUp();   // close
+  void Image7MouseUp();   // minimise
+  void Label24Click();
+  void Image31MouseMove(int code);  // every large button
+  void Image10MouseMove(int code);  // every small button
+  void Image1MouseMove();
+  void Image4MouseMove();
+
+  // The catalogue's rows, top to bottom.
+  QStringList CatalogueRows() const;
+
+ protected:
+  void FormShow() override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct LargeButton {
+    PictureButton* button;
+    int hoverCode;
+  };
+
+  void FormCreate();
+  void BuildControls();
+  // False when the close must not go on (a failed save of the list).
+  bool WriteSettingsAndOfferSave();
+  void LoadCatalogue();
+  bool WriteCatalogue();
+  void AddCatalogueRow(const QString& name);
+  void ApplyAllLearntRule();
+  void ColourLargeCaptions();
+  void OpenModeWindow(FramedWindow* window, bool wordList);
+  bool ListHasEntries() const;
+
   AppContext& ctx_;
+  std::vector<LargeButton> large_;
+  std::vector<std::pair<PictureButton*, int>> small_;
   bool closing_ = false;
 };
 

@@ -1,9 +1,6 @@
 #include "WindowFrame.h"
 
-#include <QLinearGradient>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QRegion>
 #include <QWidget>
@@ -59,13 +56,6 @@ void StartWindowDrag(QWidget& window, QWidget& source, QMouseEvent* press) {
   QWindow* handle = window.windowHandle();
   if (handle && handle->startSystemMove()) return;
   new ManualDrag(window, source, press->globalPosition().toPoint() - window.pos());
-}
-
-void PaintBigWindowFrame(QPainter& painter, const QRect& rect) {
-  QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-  gradient.setColorAt(0, QColor(38, 60, 104));
-  gradient.setColorAt(1, QColor(18, 30, 58));
-  painter.fillRect(rect, gradient);
 }
 
 }  // namespace zelto

@@ -7,8 +7,6 @@
 
 #include "WindowShapes.h"
 
-class QPainter;
-class QRect;
 class QWidget;
 class QMouseEvent;
 
@@ -24,8 +22,5 @@ void MakeFrameless(QWidget& window, const QPolygon& outline);
 // it offers one, else the window follows the mouse until the button goes up.
 // source is the widget that received the press.
 void StartWindowDrag(QWidget& window, QWidget& source, QMouseEvent* press);
-
-// Interim frame painting until the theme module paints the real artwork.
-void PaintBigWindowFrame(QPainter& painter, const QRect& rect);
 
 }  // namespace zelto

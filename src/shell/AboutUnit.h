@@ -1,0 +1,27 @@
+// The about box.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+namespace zelto {
+
+class AppContext;
+
+class TAboutForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutForm(AppContext& context);
+
+  QPushButton* Button1;
+
+  void Button1Click();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace zelto

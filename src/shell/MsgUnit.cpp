@@ -1,0 +1,67 @@
+#include "MsgUnit.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "Theme.h"
+
+namespace zelto {
+
+TMsgForm::TMsgForm(AppContext&) : QDialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog) {
+  setObjectName("MsgForm");
+  setWindowTitle("Zelto Message Dialog");
+  setFixedSize(415, 145);
+
+  Memo1 = new QTextEdit(this);
+  Memo1->setObjectName("Memo1");
+  Memo1->setGeometry(11, 10, 393, 85);
+  Memo1->setReadOnly(true);
+  Memo1->setFrameShape(QFrame::NoFrame);
+  Memo1->setFont(theme::InterfaceFont(13));
+  Memo1->setStyleSheet("QTextEdit { background: #000080; color: #ffff00; }");
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SetLines({"Start initialize.", "", "Please press OK and wait a moment."});
+
+  BitBtn1 = new QPushButton("OK", this);
+  BitBtn1->setObjectName("BitBtn1");
+  BitBtn1->setGeometry(167, 106, 81, 26);
+  BitBtn1->setDefault(true);
+  connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TMsgForm::SetLines(const QStringList& lines) {
+  Memo1->setPlainText(lines.join('\n'));
+  for (QTextBlock block = Memo1->document()->begin(); block.isValid(); block = block.next()) {
+    QTextCursor cursor(block);
+    QTextBlockFormat format = block.blockFormat();
+    format.setAlignment(Qt::AlignHCenter);
+    cursor.setBlockFormat(format);
+  }
+}
+
+QStringList TMsgForm::Lines() const { return Memo1->toPlainText().split('\n'); }
+
+void TMsgForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+}
+
+void TMsgForm::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), theme::kNavy);
+  // The framing bevel: light on the top and left, dark on the bottom and right.
+  painter.setPen(QColor(0x60, 0x70, 0xd0));
+  painter.drawLine(1, 1, width() - 2, 1);
+  painter.drawLine(1, 1, 1, height() - 2);
+  painter.setPen(QColor(0x00, 0x00, 0x30));
+  painter.drawLine(1, height() - 2, width() - 2, height() - 2);
+  painter.drawLine(width() - 2, 1, width() - 2, height() - 2);
+}
+
+}  // namespace zelto

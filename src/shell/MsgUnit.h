@@ -1,0 +1,32 @@
+// The message window: a plain modal box of centred yellow lines on navy that
+// other windows fill and show.
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class QTextEdit;
+
+namespace zelto {
+
+class AppContext;
+
+class TMsgForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TMsgForm(AppContext& context);
+
+  QTextEdit* Memo1;
+  QPushButton* BitBtn1;
+
+  // Replaces the text with the lines, each centred.
+  void SetLines(const QStringList& lines);
+  QStringList Lines() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace zelto

@@ -1,0 +1,208 @@
+#include "NewGlosUnit.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+#include "AppContext.h"
+#include "FileNames.h"
+#include "MainUnit.h"
+#include "PromptService.h"
+#include "QtText.h"
+#include "TextFile.h"
+#include "Theme.h"
+
+namespace zelto {
+
+namespace {
+
+QLabel* DialogLabel(QWidget* parent, const QString& name, bool bold = false) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  QFont font = label->font();
+  font.setBold(bold);
+  if (bold) font.setPixelSize(14);
+  label->setFont(font);
+  return label;
+}
+
+QComboBox* LanguageBox(QWidget* parent, const QString& name, const QStringList& items, const QString& text) {
+  auto* box = new QComboBox(parent);
+  box->setObjectName(name);
+  box->setEditable(true);
+  box->addItems(items);
+  box->lineEdit()->setMaxLength(4);
+  box->setEditText(text);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  return box;
+}
+
+}  // namespace
+
+const QStringList& TNewGlosForm::LanguageCodes() {
+  static const QStringList codes = {"En", "De", "Ru", "Fr", "It", "Es", "Uk", "Pt", "Ba",
+                                    "Ni", "Gr", "Tr", "Cz", "Ro", "Hu", "Da", "Pl"};
+  return codes;
+}
+
+TNewGlosForm::TNewGlosForm(AppContext& context) : QDialog(nullptr), ctx_(context) {
+  setObjectName("NewGlosForm");
+  setWindowTitle(" Zelto - New Word List");
+  setFixedSize(514, 239);
+  setFont(theme::InterfaceFont(12));
+
+  Label4 = DialogLabel(this, "Label4", true);
+  Label1 = DialogLabel(this, "Label1");
+  Label6 = DialogLabel(this, "Label6");
+  Label7 = DialogLabel(this, "Label7");
+  Label8 = DialogLabel(this, "Label8");
+  Label5 = DialogLabel(this, "Label5", true);
+
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName("Edit1");
+  Edit1->setMaxLength(40);
+  ComboBox1 = LanguageBox(this, "ComboBox1", LanguageCodes(), "Lng1");
+  ComboBox2 = LanguageBox(this, "ComboBox2", QStringList{"En", "De", "Ru", "Fr"} + LanguageCodes(), "Lng2");
+  ListBox1 = new QListWidget(this);
+  ListBox1->setObjectName("ListBox1");
+  Button1 = new QPushButton(this);
+  Button1->setObjectName("Button1");
+  Button1->setDefault(true);
+  Button2 = new QPushButton("Cancel", this);
+  Button2->setObjectName("Button2");
+
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(16, 12, 16, 12);
+  grid->setHorizontalSpacing(14);
+  grid->setVerticalSpacing(6);
+  grid->addWidget(Label4, 0, 0, 1, 2);
+  grid->addWidget(Label5, 0, 2);
+  grid->addWidget(Label1, 1, 0, 1, 2);
+  grid->addWidget(Edit1, 2, 0, 1, 2);
+  grid->addWidget(Label6, 3, 0, 1, 2);
+  grid->addWidget(ComboBox1, 4, 0);
+  grid->addWidget(Label7, 4, 1);
+  grid->addWidget(ComboBox2, 5, 0);
+  grid->addWidget(Label8, 5, 1);
+  grid->addWidget(ListBox1, 1, 2, 5, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Button1);
+  buttons->addWidget(Button2);
+  grid->addLayout(buttons, 6, 0, 1, 3);
+  grid->setRowStretch(6, 1);
+  grid->setColumnStretch(2, 1);
+  grid->setColumnMinimumWidth(0, 90);
+
+  connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+void TNewGlosForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+  FormActivate();
+}
+
+void TNewGlosForm::FormActivate() {
+  const bool russian = ctx_.InterfaceLanguage() == 1;
+  Label4->setText(russian ? QString::fromUtf8("Создать новое упражнение") : "Create New Word List");
+  Label5->setText(russian ? QString::fromUtf8("Добавить упражнение из этого списка") : "Available Word Lists");
+  Label1->setText(russian ? QString::fromUtf8("Название упражнения") : "Word List Name");
+  Label6->setText(russian ? QString::fromUtf8("Выберите языки") : "Select Languages");
+  Label7->setText(russian ? QString::fromUtf8("Изучаемый язык") : "Foreign lang.");
+  Label8->setText(russian ? QString::fromUtf8("Родной язык") : "Native lang.");
+  Button1->setText(russian ? QString::fromUtf8("Создать / Добавить") : "Create / Add");
+
+  catalogue_.clear();
+  if (const auto lines = ReadTextLines(ToUtf8(ctx_.DataFile("Vocab.lst")))) {
+    for (const auto& line : *lines) catalogue_ << FromUtf8(line);
+  } else {
+    ctx_.Prompt().Message("Cannot open file Vocab.lst");
+  }
+
+  ListBox1->clear();
+  QDir data(ctx_.DataFile({}));
+  data.setNameFilters({"*.gls"});
+  data.setFilter(QDir::Files);
+  data.setSorting(QDir::Name | QDir::IgnoreCase);
+  for (const QString& file : data.entryList()) {
+    const QString name = file.left(file.size() - 4);
+    if (!catalogue_.contains(name, Qt::CaseSensitive)) ListBox1->addItem(name);
+  }
+  picked_.clear();
+  Edit1->clear();
+  Edit1->setFocus();
+}
+
+void TNewGlosForm::ListBox1Click() {
+  QListWidgetItem* item = ListBox1->currentItem();
+  if (!item) return;
+  auto& list = *ctx_.ActiveWordList;
+  Edit1->setText(item->text());
+  picked_ = item->text();
+  list.ListName = ToUtf8(picked_);
+  list.LoadFromFile();
+  ComboBox1->setEditText(FromAnsi(list.Language1));
+  ComboBox2->setEditText(FromAnsi(list.Language2));
+}
+
+void TNewGlosForm::Button1Click() {
+  const QString name = Edit1->text();
+  if (name.isEmpty()) return;
+  const bool russian = ctx_.InterfaceLanguage() == 1;
+  if (!IsPlainFileName(ToUtf8(name), ".gls")) {
+    ctx_.Prompt().Message(
+        russian ? QString::fromUtf8("Название \"%1\" нельзя использовать для упражнения: оно не может "
+                                    "содержать \"/\", \"\\\" и управляющие символы.")
+                      .arg(name)
+                : QString("\"%1\" cannot be used as a word list name: a name cannot contain \"/\", \"\\\" "
+                          "or control characters.")
+                      .arg(name));
+    return;
+  }
+  // A new list under the name of a list file already in Data/ would write
+  // over that file: only a list picked from the available ones is taken as
+  // it is without asking.
+  if (name != picked_ && QFileInfo::exists(ctx_.DataFile(name + ".gls"))) {
+    const QString question =
+        russian ? QString::fromUtf8("Файл упражнения \"%1.gls\" уже есть в папке Data. Заменить его "
+                                    "новым упражнением?")
+                      .arg(name)
+                : QString("A word list file \"%1.gls\" is already in the Data folder. Replace it with the "
+                          "new word list?")
+                      .arg(name);
+    if (!ctx_.Prompt().AskYesNo(question)) return;
+  }
+  auto& main = *ctx_.MainForm;
+  main.ActiveListName = name;
+  main.Language1 = ComboBox1->currentText();
+  main.Language2 = ComboBox2->currentText();
+  ctx_.ActiveWordList->ResetProgress();
+  main.NewListCreated = 1;
+  accept();
+}
+
+void TNewGlosForm::Button2Click() {
+  auto& main = *ctx_.MainForm;
+  main.NewListCreated = 0;
+  main.ActiveListName.clear();
+  main.Language1 = "Lng1";
+  main.Language2 = "Lng2";
+  Edit1->clear();
+  QDialog::reject();
+}
+
+void TNewGlosForm::reject() { Button2Click(); }
+
+}  // namespace zelto
