@@ -101,7 +101,10 @@ TNewGlosForm::TNewGlosForm(AppContext& context) : QDialog(nullptr), ctx_(context
   grid->setColumnStretch(2, 1);
   grid->setColumnMinimumWidth(0, 90);
 
-  connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    ListBox1->setCurrentItem(item);
+    ListBox1Click();
+  });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
 #include <cstdlib>
 
 #include "MainUnit.h"
+#include "TextFile.h"
+#include "Widgets.h"
 
 namespace zelto::test {
 
@@ -53,6 +58,48 @@ AppRun::~AppRun() { context.reset(); }
 void AppRun::Start() {
   context->Start();
   QApplication::processEvents();
+}
+
+void WhenVisible(QWidget* window, std::function<void()> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, window, action] {
+    if (!window->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    action();
+  });
+  timer->start();
+}
+
+void Hover(QWidget* widget) {
+  const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+  QMouseEvent move(QEvent::MouseMove, centre, widget->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+void Hover(PictureButton* button) { Hover(button->Spot()); }
+
+TMainForm& AppRun::Main() const { return *context->MainForm; }
+
+void AppRun::WriteCatalogue(const std::vector<std::string>& names) {
+  std::string text;
+  for (const auto& name : names) text += name + "\r\n";
+  dir.WriteFile("Data/Vocab.lst", text);
+}
+
+std::vector<std::string> AppRun::CatalogueFile() const {
+  auto lines = ReadTextLines(dir.Data("Vocab.lst"));
+  return lines ? *lines : std::vector<std::string>{};
+}
+
+void AppRun::OpenList(const QString& name) {
+  auto* list = Main().ListBox1;
+  const auto found = list->findItems(name, Qt::MatchExactly);
+  ASSERT_FALSE(found.isEmpty()) << name.toStdString();
+  list->setCurrentItem(found.front());
+  Main().Image10->Click();
 }
 
 void AppRun::Close() {

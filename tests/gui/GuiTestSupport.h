@@ -5,11 +5,19 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "AppContext.h"
 #include "PromptService.h"
 #include "TempDir.h"
+
+namespace zelto {
+class PictureButton;
+class TMainForm;
+}  // namespace zelto
 
 namespace zelto::test {
 
@@ -35,6 +43,14 @@ class FakePrompt final : public PromptService {
   std::deque<QColor> colours;
 };
 
+// Runs action as soon as the window is visible: for modal windows and
+// dialogs, whose showing blocks the test until they close.
+void WhenVisible(QWidget* window, std::function<void()> action);
+
+// Sends a mouse move to a widget (hover handlers).
+void Hover(QWidget* widget);
+void Hover(PictureButton* button);
+
 // A program run in a fresh BaseDir: the context, its prompts and its clock.
 class AppRun {
  public:
@@ -45,6 +61,12 @@ class AppRun {
   void Start();
   // Closes the main window as its close button does.
   void Close();
+
+  TMainForm& Main() const;
+  void WriteCatalogue(const std::vector<std::string>& names);
+  std::vector<std::string> CatalogueFile() const;
+  // Selects the catalogue row and presses "open".
+  void OpenList(const QString& name);
 
   TempDir dir;
   FakePrompt* prompt = nullptr;
