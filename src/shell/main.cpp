@@ -2,6 +2,9 @@
 // is started in.
 #include <QApplication>
 #include <QDir>
+#include <cstdlib>
+
+#include "MainUnit.h"
 
 #include "AppContext.h"
 #include "PromptService.h"
@@ -20,5 +23,18 @@ int main(int argc, char* argv[]) {
   zelto::AppContext context(QDir::currentPath(), std::move(services));
   context.SetQuitHandler([] { QCoreApplication::quit(); });
   context.Start();
+  if (qEnvironmentVariableIsSet("ZELTO_EXIT_AFTER_FIRST_FRAME")) {
+    // For the start-up benchmark: the process ends as soon as the main
+    // window has been painted with its catalogue.
+    struct FirstFrame : QObject {
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+          QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+        }
+        return false;
+      }
+    };
+    context.MainForm->Image1->installEventFilter(new FirstFrame);
+  }
   return QApplication::exec();
 }
