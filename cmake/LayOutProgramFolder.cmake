@@ -6,6 +6,7 @@
 # and, when STAGE is given, from the generated ones (STAGE/Data, STAGE/Help).
 # Run as: cmake -DSOURCE=<assets> [-DSTAGE=<generated>] -DFOLDER=<program folder>
 #               -P LayOutProgramFolder.cmake
+cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE OR NOT FOLDER)
   message(FATAL_ERROR "usage: cmake -DSOURCE=<assets> [-DSTAGE=<generated>] "
                       "-DFOLDER=<program folder> -P LayOutProgramFolder.cmake")
