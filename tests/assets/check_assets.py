@@ -3,7 +3,7 @@
 and the layout of the program folder.
 
   check_assets.py --source ROOT --stage DIR --program DIR --cmake CMAKE
-                  [--tool ZELTO_TOOL] GROUP
+                  [--source-font TTF] [--tool ZELTO_TOOL] GROUP
 
 GROUP is one of: fonts, icons, help, catalogue, word_lists, layout.
 """
@@ -37,7 +37,6 @@ RECORD_SIZE = 456
 IDENTITY_NAME_IDS = (1, 3, 4, 6, 16, 17, 18, 21, 22)
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
 SAMPLE_DAY = 45658
-SOURCE_FONT = Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
 
 
 def usable_keys() -> list[str]:
@@ -124,7 +123,7 @@ class Fonts(unittest.TestCase):
         phonetic = font("Rudade__.ttf")
         cmap = phonetic.getBestCmap()
         glyphs = phonetic.getGlyphSet()
-        source = TTFont(str(SOURCE_FONT))
+        source = TTFont(str(ARGS.source_font))
         source_cmap = source.getBestCmap()
         source_glyphs = source.getGlyphSet()
         mapped = {row.key: row.sign for row in rows}
@@ -447,6 +446,9 @@ def main() -> int:
     parser.add_argument("--program", type=Path, required=True, help="the program folder")
     parser.add_argument("--cmake", type=Path, default=Path(shutil.which("cmake") or "cmake"))
     parser.add_argument("--tool", type=Path, help="zelto-tool, for the word list group")
+    parser.add_argument("--source-font", type=Path,
+                        default=Path("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+                        help="the font the program's fonts are made from")
     parser.add_argument("group", choices=sorted(GROUPS))
     ARGS = parser.parse_args()
     if ARGS.group == "word_lists" and not ARGS.tool:
