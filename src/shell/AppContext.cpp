@@ -1,6 +1,8 @@
 #include "AppContext.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QWidget>
 
 #include "AboutUnit.h"
@@ -34,6 +36,13 @@ AppContext::~AppContext() {
 }
 
 void AppContext::Start() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const QString file = startDir_ + QString("/Help/icons/zelto-%1.png").arg(size);
+    if (QFileInfo::exists(file)) icon.addFile(file, QSize(size, size));
+  }
+  if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
+
   MainForm = std::make_unique<TMainForm>(*this);
   NewGlosForm = std::make_unique<TNewGlosForm>(*this);
   OptionsForm = std::make_unique<TOptionsForm>(*this);
