@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTextBrowser>
 #include <QUrl>
@@ -39,6 +40,8 @@ THelpForm::THelpForm(AppContext& context) : QWidget(nullptr), ctx_(context) {
   // desktop's browser.
   WebBrowser1->setOpenLinks(true);
   WebBrowser1->setOpenExternalLinks(true);
+  auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close, &QShortcut::activated, this, &QWidget::close);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(WebBrowser1);

@@ -34,8 +34,8 @@ constexpr int kSmallStep = 69;
 constexpr int kLargeLeft = 527;
 constexpr int kLargeTop = 60;
 constexpr int kLargeStep = 25;
-const QRect kCataloguePanel(20, 78, 240, 230);
-const QRect kDescriptionPanel(272, 196, 243, 112);
+const QRect kCataloguePanel(20, 78, 214, 230);
+const QRect kDescriptionPanel(244, 196, 273, 112);
 
 const QColor kTitleColour(0xea, 0xf0, 0xfb);
 const QColor kListLineColour(0xff, 0xe2, 0x8a);
@@ -49,6 +49,8 @@ TMainForm::TMainForm(AppContext& context)
     : FramedWindow("MainForm", QSize(kWidth, kHeight), BigWindowOutlineFor(kWidth, kHeight)),
       ctx_(context) {
   setWindowTitle("Zelto5");
+  // The window's own font is the label font that stands in for "DefFont".
+  setFont(theme::InterfaceFont(11));
   BuildControls();
   FormCreate();
 }
@@ -61,25 +63,25 @@ void TMainForm::BuildControls() {
   Image1->AddPanel(kCataloguePanel);
   Image1->AddPanel(kDescriptionPanel);
   Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(18, 6, 20, 20)); });
-  Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(290, 82, 52, 52)); });
+  Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(282, 84, 52, 52)); });
   connect(Image1, &FrameBackground::mouseMoved, this, [this] { Image1MouseMove(); });
 
   Label17 = MakeLabel(this, "Label17", "Zelto", QRect(44, 6, 300, 20), kTitleColour,
                       theme::InterfaceFont(13, true));
-  Label18 = MakeLabel(this, "Label18", QString::fromUtf8("Select \u0430 Word List"), QRect(22, 59, 240, 17),
+  Label18 = MakeLabel(this, "Label18", QString::fromUtf8("Select \u0430 Word List"), QRect(22, 59, 214, 17),
                       kListLineColour, theme::InterfaceFont(12, true));
 
-  auto* brand = MakeLabel(this, "BrandTitle", "Zelto", QRect(352, 82, 160, 34), kTitleColour,
+  auto* brand = MakeLabel(this, "BrandTitle", "Zelto", QRect(344, 84, 160, 34), kTitleColour,
                           theme::InterfaceFont(30, true));
   brand->setAccessibleName("Zelto");
-  BrandLine = MakeLabel(this, "BrandLine", {}, QRect(352, 116, 160, 18), theme::kSilver,
+  BrandLine = MakeLabel(this, "BrandLine", {}, QRect(344, 118, 170, 18), theme::kSilver,
                         theme::InterfaceFont(11));
 
-  Label26 = MakeLabel(this, "Label26", {}, QRect(282, 204, 226, 18), theme::kNavy,
+  Label26 = MakeLabel(this, "Label26", {}, QRect(253, 204, 258, 18), theme::kNavy,
                       theme::InterfaceFont(12, true));
-  Label27 = MakeLabel(this, "Label27", {}, QRect(282, 226, 230, 18), kDescriptionText, theme::InterfaceFont(11));
-  Label28 = MakeLabel(this, "Label28", {}, QRect(282, 246, 230, 18), kDescriptionText, theme::InterfaceFont(11));
-  Label29 = MakeLabel(this, "Label29", {}, QRect(282, 266, 230, 18), kDescriptionText, theme::InterfaceFont(11));
+  Label27 = MakeLabel(this, "Label27", {}, QRect(253, 228, 260, 18), kDescriptionText, theme::InterfaceFont(11));
+  Label28 = MakeLabel(this, "Label28", {}, QRect(253, 248, 260, 18), kDescriptionText, theme::InterfaceFont(11));
+  Label29 = MakeLabel(this, "Label29", {}, QRect(253, 268, 260, 18), kDescriptionText, theme::InterfaceFont(11));
 
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName("ListBox1");
