@@ -84,7 +84,7 @@ TEST(FlashCardStates, RevealShowsWordAndBracketedTranscriptionOnlyWhenThereIsOne
   cards.session.Show();
   cards.session.PressMain();
   EXPECT_EQ(cards.screen().CardPointSize, 12);
-  EXPECT_EQ(cards.state().Session.Current.word, "apple");  // read may speak it before SHOW
+  EXPECT_EQ(cards.session.CurrentWord(), "apple");  // read may speak it before SHOW
   EXPECT_TRUE(cards.screen().Word.empty());
   cards.session.PressMain();
   EXPECT_EQ(cards.screen().Word, "apple");
@@ -180,7 +180,7 @@ TEST(FlashCardStates, ShowingAgainDropsTheCardAndKeepsTheCounters) {
   EXPECT_EQ(cards.screen().Phase, FlashCardPhase::Idle);
   EXPECT_EQ(cards.state().CardAsked, 0);
   EXPECT_TRUE(cards.screen().Card.empty());
-  EXPECT_TRUE(cards.state().Session.Current.word.empty());
+  EXPECT_TRUE(cards.session.CurrentWord().empty());
   cards.session.PressIKnow();
   EXPECT_EQ(cards.state().Session.CorrectCount, 0);
   EXPECT_EQ(cards.state().Session.AttemptCount, 1);

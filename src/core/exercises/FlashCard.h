@@ -43,6 +43,8 @@ class FlashCardSession {
   const FlashCardState& State() const { return state_; }
   FlashCardState& MutableState() { return state_; }
   const FlashCardScreen& Screen() const { return screen_; }
+  // What the read button speaks; empty before the first question.
+  const AnsiString& CurrentWord() const { return state_.Session.Current.word; }
 
   Effects Show();
   // The main button released: START, SHOW or "I do not know" by the phase.

@@ -64,6 +64,8 @@ class MultipleChoiceSession {
   const MultipleChoiceState& State() const { return state_; }
   MultipleChoiceState& MutableState() { return state_; }
   const MultipleChoiceScreen& Screen() const { return screen_; }
+  // What the read button speaks; empty before the first question.
+  const AnsiString& CurrentWord() const { return state_.Session.Current.word; }
   int Slot() const { return state_.Direction; }
 
   // The window is shown (after it reseeded the generator).

@@ -55,6 +55,8 @@ class SpellingSession {
   const SpellingState& State() const { return state_; }
   SpellingState& MutableState() { return state_; }
   const SpellingScreen& Screen() const { return screen_; }
+  // What the read button speaks; empty before the first question.
+  const AnsiString& CurrentWord() const { return state_.Session.Current.word; }
 
   Effects Show();
   Effects PressStart();
