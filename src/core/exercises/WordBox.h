@@ -1,7 +1,7 @@
 // The word box: the translation of an open entry and the letters of its word
 // as shuffled cubes in an upper row; clicking cubes moves them in order to a
 // lower row until it spells the word. Only words that fit one row of cubes
-// take part.
+// are asked.
 #pragma once
 
 #include <cstddef>
