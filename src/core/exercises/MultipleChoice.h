@@ -1,0 +1,102 @@
+// The multiple-choice drill: one entry's word (or translation) and up to
+// seven translations (or words) of open entries to pick from. Two directions,
+// each with its own slot and its own pair of counters.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <vector>
+
+#include "exercises/Random.h"
+#include "exercises/SessionRules.h"
+#include "store/VocClassUnit.h"
+
+namespace zelto {
+
+constexpr int kMaxChoices = 7;
+
+struct SessionCounters {
+  std::int32_t AttemptCount = 0;
+  std::int32_t CorrectCount = 0;
+};
+
+struct MultipleChoiceState {
+  // OrderMode, WalkPosition (the same value as CurrentEntry here),
+  // CurrentScores, the current texts, ScoreLocked and SessionEntryCount. Its
+  // own counters stay unused: the counters are kept per direction below.
+  SessionState Session;
+  int Direction = 0;  // 0: word asked, slot 0; 1: translation asked, slot 1
+  std::array<SessionCounters, 2> Counters{};
+  std::array<std::uint16_t, kMaxChoices> Choices{};  // entry numbers in list order
+  int ChoiceCount = 0;
+  int CorrectPosition = 0;  // 0-based position of the question's entry
+  std::bitset<TVoc::kRecordCount> UsedInQuestion;
+  bool RestartWalk = false;  // the next alphabetical draw starts at entry 1 itself
+};
+
+// Everything the window shows; it picks fonts by Direction and the texts of
+// the status line, instruction and captions by interface language.
+struct MultipleChoiceScreen {
+  std::array<bool, 2> DirectionEnabled{true, true};  // Label6, Label7
+  AnsiString Question;                                // Label31
+  int QuestionPointSize = 10;
+  std::vector<AnsiString> ChoiceTexts;  // ListBox1, in choice order
+  AnsiString Feedback;                  // Label32: the clicked choice's entry
+  int FeedbackPointSize = 8;
+  AnsiString FeedbackTranscription;  // Label33: "[...]", " " when none
+  int TranscriptionPointSize = 8;
+  bool InstructionVisible = false;  // Label5
+  StatusLine Status = StatusLine::Empty;  // Label19
+  bool RightPicture = false;  // Image20
+  bool WrongPicture = false;  // Image16
+  bool StartEnabled = true;
+  bool StartCaptionNext = false;  // "NEXT" instead of "START"
+  CounterView Counters;
+  ProgressPicture Progress;
+  bool Complete = false;  // completion panel shown, choices disabled
+};
+
+class MultipleChoiceSession {
+ public:
+  MultipleChoiceSession(TVoc& list, RandomSource& random);
+
+  const MultipleChoiceState& State() const { return state_; }
+  MultipleChoiceState& MutableState() { return state_; }
+  const MultipleChoiceScreen& Screen() const { return screen_; }
+  // What the read button speaks; empty before the first question.
+  const AnsiString& CurrentWord() const { return state_.Session.Current.word; }
+  int Slot() const { return state_.Direction; }
+
+  // The window is shown (after it reseeded the generator).
+  Effects Show();
+  // A click on the label of direction d (0 or 1).
+  Effects ClickDirection(int d);
+  Effects SetDirection(int d);
+  // START/NEXT released.
+  Effects PressStart();
+  // A click on the choice at 0-based position; a click beside the items
+  // (position -1 or past the last item) changes nothing.
+  Effects ClickChoice(int position);
+  // "A-B-C" or "Rand".
+  void ClickOrder(WalkOrder order);
+
+  // The question and its choices for `learnt` entries learnt in the slot in
+  // force; sets Choices, ChoiceCount, CorrectPosition and CurrentEntry.
+  void BuildChoices(int learnt);
+  // An open entry of the slot in force not yet used in this question, marked
+  // used; 0 when none is left.
+  std::uint16_t PickChoiceEntry(WalkOrder mode);
+
+ private:
+  Effects UpdateCounters();
+  void ClearQuestion();
+  void EnterCompletion();
+
+  TVoc& list_;
+  RandomSource& random_;
+  MultipleChoiceState state_;
+  MultipleChoiceScreen screen_;
+};
+
+}  // namespace zelto

@@ -1,0 +1,82 @@
+// The spelling drill: the translation is shown and the learner types the
+// word; the answer box is checked at every change and counts as soon as it
+// holds the word. "Get a hint" shows the word and forfeits the score; with
+// "Spell check" on, a keystroke that leaves the box disagreeing with the
+// start of the word beeps and forfeits the score.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "exercises/Random.h"
+#include "exercises/SessionRules.h"
+#include "store/VocClassUnit.h"
+
+namespace zelto {
+
+constexpr std::size_t kAnswerMaxLength = 128;  // the answer box's room
+
+struct SpellingState {
+  SessionState Session;  // WalkPosition is also the word on screen
+  bool HintMode = false;
+  bool SpellCheckMode = false;
+};
+
+enum class ShownWordColour { Grey, Green };
+enum class AnswerColour { Navy, Red };
+
+struct SpellingScreen {
+  AnsiString Translation;  // Label31
+  int TranslationPointSize = 12;
+  AnsiString Word;  // Label32
+  ShownWordColour WordColour = ShownWordColour::Grey;
+  AnsiString Transcription;  // Label33: "[...]" or empty
+  int WordPointSize = 12;  // Label32, Label33 and the answer box
+  // The answer box's text as the session last set or saw it: the window
+  // puts it into the box, without reporting that as a change, when it
+  // differs.
+  AnsiString AnswerText;
+  bool AnswerEnabled = false;
+  AnswerColour AnswerTextColour = AnswerColour::Navy;
+  bool InstructionVisible = false;  // Label19
+  StatusLine Status = StatusLine::Hidden;  // Label3
+  bool RightPicture = false;  // Image20
+  bool StartEnabled = true;
+  bool StartCaptionNext = false;
+  CounterView Counters;
+  ProgressPicture Progress;
+  bool Complete = false;
+};
+
+class SpellingSession {
+ public:
+  SpellingSession(TVoc& list, RandomSource& random);
+
+  const SpellingState& State() const { return state_; }
+  SpellingState& MutableState() { return state_; }
+  const SpellingScreen& Screen() const { return screen_; }
+  // What the read button speaks; empty before the first question.
+  const AnsiString& CurrentWord() const { return state_.Session.Current.word; }
+
+  Effects Show();
+  Effects PressStart();
+  // Enter in the answer box: the next word, also without an answer.
+  Effects PressEnter();
+  // The answer box's text after any change (keystroke, deletion, paste).
+  Effects AnswerChanged(const AnsiString& boxText);
+  void ToggleHint();
+  void ToggleSpellCheck();
+  void ClickOrder(WalkOrder order);
+  void NextWord();
+
+ private:
+  Effects UpdateCounters();
+  void ShowAnswer();
+
+  TVoc& list_;
+  RandomSource& random_;
+  SpellingState state_;
+  SpellingScreen screen_;
+};
+
+}  // namespace zelto
