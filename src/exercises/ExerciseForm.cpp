@@ -1,0 +1,212 @@
+#include "ExerciseForm.h"
+
+#include <QPainter>
+
+#include "AppContext.h"
+#include "IconUnit.h"
+#include "MainUnit.h"
+#include "PromptService.h"
+#include "QtText.h"
+#include "SpeakingRoutine.h"
+#include "WindowFrame.h"
+
+namespace zelto {
+
+namespace {
+constexpr int kWidth = 650;
+constexpr int kHeight = 326;
+const QColor kTitleColour(0xea, 0xf0, 0xfb);
+const QColor kCaptionColour(0xd8, 0xe2, 0xf5);
+}  // namespace
+
+QFont WordFont(const QString& family, int pointSize, bool bold) {
+  QFont font(family);
+  font.setPointSize(pointSize);
+  font.setBold(bold);
+  return font;
+}
+
+ExerciseForm::ExerciseForm(AppContext& context, const ExerciseSetup& setup)
+    : FramedWindow(setup.formName, QSize(kWidth, kHeight), BigWindowOutlineFor(kWidth, kHeight)),
+      ctx_(context),
+      setup_(setup) {
+  using theme::Face;
+  setWindowTitle("Zelto5");
+  setFont(theme::InterfaceFont(11));
+  Image1->AddTitleRule(30);
+  Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(18, 6, 20, 20)); });
+  Label17 = MakeLabel(this, "Label17", "Zelto", QRect(44, 6, 330, 20), kTitleColour, theme::InterfaceFont(13, true));
+
+  Image63 = AddCommandButton({"Image63", "Image62", setup.mainCaptionName, {}}, QRect(488, 5, 54, 19), "main",
+                             setup.mainHint);
+  connect(Image63, &PictureButton::activated, this, [this] { LeaveToMain(); });
+  Image12 = new PictureButton(this, {"Image12", "Image13", {}, {}}, QRect(548, 5, 44, 19),
+                              QRect(550, 7, 40, 15), Face::Chrome, {}, theme::Glyph::Minimise);
+  Image12->Spot()->setText("Minimize");
+  Image12->SetHint("Minimize");
+  connect(Image12, &PictureButton::activated, this, [this] { MinimiseToIconBar(); });
+  Image5 = new PictureButton(this, {"Image5", "Image4", {}, {}}, QRect(596, 5, 44, 19),
+                             QRect(598, 7, 40, 15), Face::Chrome, {}, theme::Glyph::Close);
+  Image5->Spot()->setText("Close Zelto");
+  Image5->SetHint("Close Zelto");
+  connect(Image5, &PictureButton::activated, this, [this] { CloseProgram(); });
+
+  Image31 = AddCommandButton({"Image31", "Image30", "Label10", "Image29"}, QRect(24, 296, 118, 24), "START");
+}
+
+PictureButton* ExerciseForm::AddCommandButton(const ButtonNames& names, const QRect& picture,
+                                              const QString& caption, const QString& hint) {
+  auto* button = new PictureButton(this, names, picture, picture.adjusted(2, 2, -2, -2), theme::Face::Command,
+                                   caption);
+  button->SetCaptionColour(theme::kLime);
+  if (!hint.isEmpty()) button->SetHint(hint);
+  return button;
+}
+
+PictureImage* ExerciseForm::AddMarker(const QString& name, const QPoint& at) {
+  return new PictureImage(this, name, QRect(at, QSize(12, 12)),
+                          [](QPainter& p, const QRectF& r) { theme::PaintMarker(p, r); });
+}
+
+PictureImage* ExerciseForm::AddAnswerPicture(const QString& name, const QRect& rect, bool right) {
+  auto* picture = new PictureImage(this, name, rect, [right](QPainter& p, const QRectF& r) {
+    right ? theme::PaintRightMark(p, r) : theme::PaintWrongMark(p, r);
+  });
+  picture->hide();
+  return picture;
+}
+
+void ExerciseForm::BuildOrder(const QString& alphabeticalMarker, const QString& randomMarker, const QPoint& at) {
+  MakeLabel(this, "OrderTitle", "Order", QRect(at.x() + 16, at.y(), 70, 16), theme::kSilver,
+            theme::InterfaceFont(11, true));
+  alphabeticalMarker_ = AddMarker(alphabeticalMarker, at + QPoint(2, 22));
+  Label8 = new ClickLabel(this, "Label8", "A-B-C", QRect(at + QPoint(18, 19), QSize(60, 18)), theme::kWhite,
+                          theme::InterfaceFont(12, true));
+  Label8->setToolTip("Alphabetical order");
+  randomMarker_ = AddMarker(randomMarker, at + QPoint(2, 43));
+  Label9 = new ClickLabel(this, "Label9", "Rand", QRect(at + QPoint(18, 40), QSize(60, 18)), theme::kWhite,
+                          theme::InterfaceFont(12, true));
+  Label9->setToolTip("Random order");
+}
+
+void ExerciseForm::ShowOrder(WalkOrder order) {
+  const bool alphabetical = order == WalkOrder::Alphabetical;
+  SetLabelColour(Label8, alphabetical ? theme::kLime : theme::kWhite);
+  SetLabelColour(Label9, alphabetical ? theme::kWhite : theme::kLime);
+  alphabeticalMarker_->setVisible(alphabetical);
+  randomMarker_->setVisible(!alphabetical);
+}
+
+void ExerciseForm::BuildCompletion(const QRect& rect, bool withSecondLine) {
+  Image6 = new PictureImage(this, "Image6", rect, [](QPainter& p, const QRectF& r) { theme::PaintCompletion(p, r); });
+  const int textLeft = rect.left() + rect.height();
+  const int textWidth = rect.width() - rect.height() - 8;
+  Label3b = MakeLabel(this, "Label3b", {}, QRect(textLeft, rect.top() + 8, textWidth, 24), theme::kMaroon,
+                      theme::InterfaceFont(12, true), Qt::AlignLeft | Qt::AlignVCenter);
+  Label3b->setWordWrap(true);
+  if (withSecondLine) {
+    Label3c = MakeLabel(this, "Label3c", {}, QRect(textLeft, rect.top() + 34, textWidth, 22),
+                        QColor(0x4a, 0x33, 0x00), theme::InterfaceFont(11), Qt::AlignLeft | Qt::AlignVCenter);
+    Label3c->setWordWrap(true);
+  }
+  ShowCompletion(false);
+}
+
+void ExerciseForm::SetCompletionCaptions() {
+  Label3b->setText(Russian() ? QString::fromUtf8("Поздравляем!  Вы закончили тренировку в данном режиме.")
+                             : "Congratulations! You have completed this training session now.");
+  if (Label3c) {
+    Label3c->setText(Russian() ? QString::fromUtf8("Через определенное время упражнение снова станет доступным.")
+                               : "This exercise will be soon available for training again.");
+  }
+}
+
+void ExerciseForm::ShowCompletion(bool shown) {
+  Image6->setVisible(shown);
+  Label3b->setVisible(shown);
+  if (Label3c) Label3c->setVisible(shown);
+  if (shown) {
+    Image6->raise();
+    Label3b->raise();
+    if (Label3c) Label3c->raise();
+  }
+}
+
+void ExerciseForm::SetStartEnabled(bool enabled, bool captionNext) {
+  Image31->SetEnabled(enabled);
+  Image31->SetCaption(captionNext ? "NEXT" : "START");
+  Image31->SetCaptionColour(enabled ? theme::kLime : theme::kGray);
+}
+
+void ExerciseForm::BuildReadingBoxes(const QPoint& at, const QString& fontHint, bool withAutoRead) {
+  CheckBox1 = new QCheckBox(this);
+  CheckBox1->setObjectName("CheckBox1");
+  CheckBox1->setGeometry(QRect(at, QSize(18, 18)));
+  CheckBox1->setToolTip("Auto read");
+  autoCaption_ = MakeLabel(this, "AutoCaption", "Auto", QRect(at + QPoint(19, 0), QSize(36, 18)), kCaptionColour,
+                           theme::InterfaceFont(11));
+  CheckBox1->setVisible(withAutoRead);
+  autoCaption_->setVisible(withAutoRead);
+  const QPoint fontAt = at + QPoint(withAutoRead ? 58 : 0, 0);
+  CheckBox2 = new QCheckBox(this);
+  CheckBox2->setObjectName("CheckBox2");
+  CheckBox2->setGeometry(QRect(fontAt, QSize(18, 18)));
+  CheckBox2->setChecked(true);
+  CheckBox2->setToolTip(fontHint);
+  MakeLabel(this, "FontCaption", "Font", QRect(fontAt + QPoint(19, 0), QSize(36, 18)), kCaptionColour,
+            theme::InterfaceFont(11));
+}
+
+void ExerciseForm::ShowFrame(const QString& listName) {
+  move(ctx_.SharedPosition());
+  Label17->setText("Zelto - " + listName);
+}
+
+bool ExerciseForm::Russian() const { return ctx_.InterfaceLanguage() == 1; }
+
+void ExerciseForm::PrepareSpeech(PictureButton* readButton) {
+  readButton_ = readButton;
+  auto& speech = *ctx_.Speech;
+  const bool selected = speech.VoiceSelected();
+  if (selected) speech.OpenSelectedVoice(ctx_.settings[Settings::kVoice]);
+  speech.SendSpeedTag(ctx_.MainForm->SpeechSpeed);
+  readButton->SetEnabled(selected);
+  readButton->SetCaptionColour(selected ? theme::kLime : theme::kBlack);
+  CheckBox1->setEnabled(selected);
+}
+
+void ExerciseForm::Speak(const AnsiString& word) {
+  if (word.empty()) return;
+  ctx_.Speech->Voice(FromAnsi(word), setup_.report);
+}
+
+void ExerciseForm::SpeakIfAutoRead(const Effects& effects) {
+  if (CheckBox1->isChecked() && !effects.AutoRead.empty()) Speak(effects.AutoRead);
+}
+
+void ExerciseForm::Beep() { ctx_.Prompt().Beep(); }
+
+void ExerciseForm::LeaveToMain() {
+  ctx_.StoreSharedPosition(*this);
+  close();
+}
+
+void ExerciseForm::CloseProgram() {
+  ctx_.StoreSharedPosition(*this);
+  ctx_.MainForm->QuitRequested = 1;
+  close();
+}
+
+void ExerciseForm::MinimiseToIconBar() {
+  hide();
+  ctx_.IconForm->RestoreTarget = setup_.restoreTarget;
+  ctx_.IconForm->ShowModal();
+}
+
+void ExerciseForm::FormHide() {
+  if (setup_.writesPositionOnHide) ctx_.StoreSharedPosition(*this);
+}
+
+void ExerciseForm::FormClose() { ctx_.MainForm->show(); }
+
+}  // namespace zelto

@@ -1,0 +1,42 @@
+// Pictures the exercise windows share: the progress picture, the effect bar
+// of the success rate, and the completion panel.
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+#include "exercises/SessionRules.h"
+
+namespace zelto {
+
+// The 150 × 48 progress picture: a purple background and one black column
+// per entry, its height by the entry's score, drawn exactly to the pixel.
+class ProgressView : public QWidget {
+ public:
+  ProgressView(QWidget* parent, const QString& name, const QPoint& at);
+  void SetPicture(ProgressPicture picture);
+  const ProgressPicture& Picture() const { return picture_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ProgressPicture picture_;
+};
+
+// The 7 × 48 effect bar: red, with lime rising from the bottom by the
+// success rate.
+class EffectBar : public QWidget {
+ public:
+  EffectBar(QWidget* parent, const QString& name, const QPoint& at);
+  void SetLimeHeight(int height);
+  int LimeHeight() const { return limeHeight_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int limeHeight_ = 0;
+};
+
+}  // namespace zelto

@@ -1,0 +1,61 @@
+// The multiple-choice exercise: a word (or its translation) and up to seven
+// translations (or words) to choose from, in both directions.
+#pragma once
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "ExerciseForm.h"
+#include "ExerciseWidgets.h"
+#include "exercises/MultipleChoice.h"
+
+namespace zelto {
+
+class TTraining1Form : public ExerciseForm {
+  Q_OBJECT
+
+ public:
+  explicit TTraining1Form(AppContext& context);
+
+  MultipleChoiceSession& Session() { return session_; }
+
+  QLabel* Label31;  // question
+  QListWidget* ListBox1;  // choices
+  QLabel* Label32;  // the clicked choice's entry
+  QLabel* Label33;  // its transcription
+  QLabel* Label5;   // instruction
+  QLabel* Label19;  // status
+  QLabel* Label18;  // entry count
+  PictureImage* Image20;  // right answer
+  PictureImage* Image16;  // wrong answer
+  ClickLabel* Label6;  // direction 0
+  ClickLabel* Label7;  // direction 1
+  PictureImage* Image17;  // marker of direction 0
+  PictureImage* Image21;  // marker of direction 1
+  QLabel* Label12;  // learnt
+  QLabel* Label13;  // correct
+  QLabel* Label15;  // complete
+  EffectBar* Image15;
+  ProgressView* Progress;
+  PictureButton* Image9;  // read
+  QLineEdit* Edit1;       // takes the focus so the list shows none
+
+  void Image31MouseUp();
+  void ListBox1Click(int position);
+  void Label6Click(int direction);
+  void Label8Click(WalkOrder order);
+  void Image9MouseUp();
+  void CheckBox2Click();
+
+ protected:
+  void FormShow() override;
+
+ private:
+  void Render(const Effects& effects);
+  void ApplyFonts();
+  void SetCaptions();
+
+  MultipleChoiceSession session_;
+};
+
+}  // namespace zelto

@@ -1,0 +1,151 @@
+#include "Training2Unit.h"
+
+#include <QPainter>
+
+#include "AppContext.h"
+#include "FontRegistry.h"
+#include "MainUnit.h"
+#include "QtText.h"
+#include "SpeakingRoutine.h"
+
+namespace zelto {
+
+namespace {
+const QColor kCaptionColour(0xd8, 0xe2, 0xf5);
+const QRect kCardPanel(20, 104, 610, 160);
+}  // namespace
+
+TTraining2Form::TTraining2Form(AppContext& context)
+    : ExerciseForm(context, {"Training2Form", "Label20", "Back to main window", 4, true, VoiceReport::OneMessage}),
+      session_(*context.ActiveWordList, random_) {
+  Image1->AddPanel(kCardPanel);
+  Image1->AddDecoration([](QPainter& p) {
+    p.setPen(QColor(0x0a, 0x16, 0x33));
+    p.drawRect(QRect(461, 43, 151, 49));
+  });
+
+  Label18 = MakeLabel(this, "Label18", {}, QRect(376, 8, 40, 16), kCaptionColour, theme::InterfaceFont(11, true),
+                      Qt::AlignRight | Qt::AlignVCenter);
+  MakeLabel(this, "RecordsCaption", "records", QRect(420, 8, 60, 16), kCaptionColour, theme::InterfaceFont(11));
+
+  BuildOrder("Image19", "Image20", QPoint(184, 36));
+  connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
+  connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
+  MakeLabel(this, "Label11", "Learnt", QRect(272, 40, 72, 18), kCaptionColour, theme::InterfaceFont(11));
+  MakeLabel(this, "Label14", "Correct", QRect(272, 60, 72, 18), kCaptionColour, theme::InterfaceFont(11));
+  MakeLabel(this, "Label16", "Complete", QRect(272, 80, 72, 18), kCaptionColour, theme::InterfaceFont(11));
+  Label12 = MakeLabel(this, "Label12", "0", QRect(346, 40, 80, 18), theme::kWhite, theme::InterfaceFont(12, true));
+  Label13 = MakeLabel(this, "Label13", "0", QRect(346, 60, 80, 18), theme::kWhite, theme::InterfaceFont(12, true));
+  Label15 = MakeLabel(this, "Label15", "0%", QRect(346, 80, 80, 18), theme::kWhite, theme::InterfaceFont(12, true));
+  Image15 = new EffectBar(this, "Image15", QPoint(432, 44));
+  Progress = new ProgressView(this, "ProgressImage", QPoint(462, 44));
+  BuildCompletion(QRect(20, 36, 425, 64), true);
+
+  Label31 = MakeLabel(this, "Label31", {}, QRect(30, 110, 548, 32), theme::kMaroon, WordFont({}, 12, true));
+  Label5 = MakeLabel(this, "Label5", {}, QRect(30, 144, 560, 16), theme::kGray, theme::InterfaceFont(11));
+  Label32 = MakeLabel(this, "Label32", {}, QRect(30, 166, 548, 32), theme::kNavy, WordFont({}, 12, true));
+  Label33 = MakeLabel(this, "Label33", {}, QRect(30, 200, 548, 30), theme::kGray,
+                      WordFont(kPhoneticFontFamily, 12, false));
+  Label19 = MakeLabel(this, "Label19", {}, QRect(380, 240, 240, 18), theme::kNavy, theme::InterfaceFont(12, true),
+                      Qt::AlignRight | Qt::AlignVCenter);
+  Image21 = AddAnswerPicture("Image21", QRect(586, 112, 35, 36), true);
+
+  Image18 = AddCommandButton({"Image18", "Image17", "Label2", "Image16"}, QRect(24, 268, 118, 24), "I know");
+  connect(Image18, &PictureButton::activated, this, [this] { Image18MouseUp(); });
+  connect(Image31, &PictureButton::activated, this, [this] { Image31MouseUp(); });
+
+  Image2 = AddCommandButton({"Image2", "Image2Pressed", "Label3", "Image9"}, QRect(150, 296, 62, 24), "read",
+                            "Read word");
+  connect(Image2, &PictureButton::activated, this, [this] { Image2MouseUp(); });
+  BuildReadingBoxes(QPoint(226, 299), QString::fromUtf8("Изменить стиль шрифта"), false);
+  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+  ShowOrder(session_.State().Session.OrderMode);
+}
+
+void TTraining2Form::FormShow() {
+  const auto& list = *ctx_.ActiveWordList;
+  ShowFrame(FromUtf8(list.ListName));
+  Label18->setText(QString::number(list.EntryCount));
+  SetCompletionCaptions();
+  findChild<QLabel*>("Label11")->setText(Russian() ? QString::fromUtf8("Выучено") : "Learnt");
+  findChild<QLabel*>("Label14")->setText(Russian() ? QString::fromUtf8("Верно") : "Correct");
+  findChild<QLabel*>("Label16")->setText(Russian() ? QString::fromUtf8("Эффект.") : "Complete");
+  Label5->setText(Russian() ? QString::fromUtf8("Вспомните слово и нажмите кн. SHOW, чтобы проверить себя")
+                            : "Recall the meaning of this word and click on SHOW to check yourself");
+  Image18->SetCaption(Russian() ? QString::fromUtf8("Я знаю") : "I know");
+  random_.Reseed(SeedFromTime());
+  const Effects effects = session_.Show();
+  PrepareSpeech(Image2);
+  Render(effects);
+}
+
+void TTraining2Form::ApplyFonts() {
+  const auto& main = *ctx_.MainForm;
+  const auto& screen = session_.Screen();
+  const bool bold = CheckBox2->isChecked();
+  Label31->setFont(WordFont(main.Font2, screen.CardPointSize, bold));
+  Label32->setFont(WordFont(main.Font1, screen.WordPointSize, bold));
+  Label33->setFont(WordFont(kPhoneticFontFamily, screen.WordPointSize, false));
+}
+
+void TTraining2Form::Render(const Effects& effects) {
+  const auto& screen = session_.Screen();
+  ApplyFonts();
+  ShowOrder(session_.State().Session.OrderMode);
+  Label31->setText(FromAnsi(screen.Card));
+  Label32->setText(FromAnsi(screen.Word));
+  Label33->setText(FromAnsi(screen.Transcription));
+  Label5->setVisible(screen.InstructionVisible);
+  Label19->setText("Click START button");
+  Label19->setVisible(screen.StatusVisible);
+  Image21->setVisible(screen.RightPicture);
+
+  const bool russian = Russian();
+  switch (screen.Phase) {
+    case FlashCardPhase::Idle:
+      Image31->SetEnabled(true);
+      Image31->SetCaption("START");
+      Image31->SetCaptionColour(theme::kLime);
+      break;
+    case FlashCardPhase::Asked:
+      Image31->SetEnabled(true);
+      Image31->SetCaption("SHOW");
+      Image31->SetCaptionColour(theme::kLime);
+      break;
+    case FlashCardPhase::Revealed:
+      Image31->SetEnabled(true);
+      Image31->SetCaption(russian ? QString::fromUtf8("Я не знаю") : "I do not know");
+      Image31->SetCaptionColour(theme::kYellow);
+      break;
+    case FlashCardPhase::Complete:
+      Image31->SetEnabled(false);
+      Image31->SetCaptionColour(theme::kGray);
+      break;
+  }
+  const bool revealed = screen.Phase == FlashCardPhase::Revealed;
+  Image18->SetEnabled(revealed);
+  Image18->SetCaptionColour(revealed ? theme::kYellow : theme::kGray);
+
+  Label12->setText(QString::number(screen.Counters.Learnt));
+  Label13->setText(QString::number(screen.Counters.Correct));
+  Label15->setText(QString::fromStdString(screen.Counters.PercentText));
+  Image15->SetLimeHeight(screen.Counters.LimeHeight);
+  Progress->SetPicture(screen.Progress);
+  ShowCompletion(screen.Phase == FlashCardPhase::Complete);
+  if (effects.Beep) Beep();
+}
+
+void TTraining2Form::Image31MouseUp() { Render(session_.PressMain()); }
+
+void TTraining2Form::Image18MouseUp() { Render(session_.PressIKnow()); }
+
+void TTraining2Form::Label8Click(WalkOrder order) {
+  session_.ClickOrder(order);
+  ShowOrder(order);
+}
+
+void TTraining2Form::Image2MouseUp() { Speak(session_.CurrentWord()); }
+
+void TTraining2Form::CheckBox2Click() { ApplyFonts(); }
+
+}  // namespace zelto
