@@ -5,6 +5,8 @@
 #include "MainUnit.h"
 #include "PromptService.h"
 #include "ScreenMetrics.h"
+#include "SpeakingRoutine.h"
+#include "VoiceUnit.h"
 
 namespace zelto {
 
@@ -13,11 +15,14 @@ AppContext::AppContext(QString baseDir, PlatformServices services)
 
 AppContext::~AppContext() {
   // Windows go in the reverse of their creation order.
+  VoiceForm.reset();
   MainForm.reset();
 }
 
 void AppContext::Start() {
+  Speech = std::make_unique<SpeakingRoutine>(settings, Prompt(), services_.speech);
   MainForm = std::make_unique<TMainForm>(*this);
+  VoiceForm = std::make_unique<TVoiceForm>(*this);
   MainForm->show();
 }
 

@@ -14,7 +14,10 @@
 namespace zelto {
 
 class PromptService;
+class SpeakingRoutine;
+class SpeechSystem;
 class TMainForm;
+class TVoiceForm;
 
 struct PlatformServices {
   std::unique_ptr<PromptService> prompt;
@@ -22,6 +25,8 @@ struct PlatformServices {
   // The logical resolution of the screen the fixed layouts are drawn on;
   // tests put other screens in its place.
   std::function<int()> layoutDpi;
+  // The installed speech engines; none when null.
+  std::shared_ptr<SpeechSystem> speech;
 };
 
 class AppContext {
@@ -48,9 +53,12 @@ class AppContext {
   Settings settings;
   // The one word list every window shares; created by the main window.
   std::unique_ptr<TVoc> ActiveWordList;
+  // The speaking routine every window calls; made before the windows.
+  std::unique_ptr<SpeakingRoutine> Speech;
 
   // Windows, in creation order. Each lives from start to end.
   std::unique_ptr<TMainForm> MainForm;
+  std::unique_ptr<TVoiceForm> VoiceForm;
 
  private:
   QString startDir_;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "AppContext.h"
+#include "FakeSpeech.h"
 #include "PromptService.h"
 #include "TempDir.h"
 
@@ -49,6 +50,7 @@ class AppRun {
   TempDir dir;
   FakePrompt* prompt = nullptr;
   FixedClock* clock = nullptr;
+  FakeSpeechSystem* speech = nullptr;  // no voices until a test adds some
   std::unique_ptr<AppContext> context;
   bool quit = false;
 };
