@@ -34,6 +34,7 @@ class EspeakEngine final : public SpeechEngine {
     if (!text || size == 0) return;
     try {
       const std::size_t length = strnlen(text, size - 1);
+      if (length == 0) return;
       SpeechJob job;
       job.channel = channel_;
       job.generation = channel_->Generation();
