@@ -19,6 +19,7 @@ struct PendingSound {
   std::vector<char> bytes;
   std::size_t readAt = 0;
   int sampleRate = 0;
+  std::size_t sentToSink = 0;
   bool feedPosted = false;  // a Feed is on its way to the feeder's thread
 };
 
@@ -52,7 +53,10 @@ class SinkFeeder final : public QObject {
     const qint64 chunk = std::min<qint64>(room, static_cast<qint64>(available));
     if (chunk > 0) {
       const qint64 written = io_->write(bytes.data() + pending_->readAt, chunk);
-      if (written > 0) pending_->readAt += static_cast<std::size_t>(written);
+      if (written > 0) {
+        pending_->readAt += static_cast<std::size_t>(written);
+        pending_->sentToSink += static_cast<std::size_t>(written);
+      }
     }
     if (pending_->readAt == bytes.size()) {
       bytes.clear();
@@ -157,6 +161,16 @@ bool QtAudioDestination::Write(const std::int16_t* samples, std::size_t count, i
     QMetaObject::invokeMethod(feeder, [feeder] { feeder->Feed(); }, Qt::QueuedConnection);
   }
   return true;
+}
+
+std::size_t QtAudioDestination::WaitingBytes() const {
+  std::lock_guard lock(pending_->mutex);
+  return pending_->bytes.size() - pending_->readAt;
+}
+
+std::size_t QtAudioDestination::SinkBytes() const {
+  std::lock_guard lock(pending_->mutex);
+  return pending_->sentToSink;
 }
 
 void QtAudioDestination::Pause() {

@@ -27,6 +27,11 @@ class QtAudioDestination final : public AudioDestination {
   void Resume() override;
   void Reset() override;
 
+  // Bytes of sound written but not yet handed to the sink.
+  std::size_t WaitingBytes() const;
+  // Bytes of sound handed to the sink since the destination was made.
+  std::size_t SinkBytes() const;
+
   QtAudioDestination(const QtAudioDestination&) = delete;
   QtAudioDestination& operator=(const QtAudioDestination&) = delete;
 
