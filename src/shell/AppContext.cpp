@@ -16,6 +16,10 @@
 #include "PromptService.h"
 #include "QtText.h"
 #include "ScreenMetrics.h"
+#include "SpeakingRoutine.h"
+#include "Training1Unit.h"
+#include "Training2Unit.h"
+#include "VoiceUnit.h"
 
 namespace zelto {
 
@@ -26,8 +30,11 @@ AppContext::AppContext(QString baseDir, PlatformServices services)
 
 AppContext::~AppContext() {
   // Windows go in the reverse of their creation order.
+  VoiceForm.reset();
   MsgForm.reset();
   IconForm.reset();
+  Training2Form.reset();
+  Training1Form.reset();
   AboutForm.reset();
   HelpForm.reset();
   OptionsForm.reset();
@@ -43,13 +50,17 @@ void AppContext::Start() {
   }
   if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
 
+  Speech = std::make_unique<SpeakingRoutine>(settings, Prompt(), services_.speech);
   MainForm = std::make_unique<TMainForm>(*this);
   NewGlosForm = std::make_unique<TNewGlosForm>(*this);
   OptionsForm = std::make_unique<TOptionsForm>(*this);
   HelpForm = std::make_unique<THelpForm>(*this);
   AboutForm = std::make_unique<TAboutForm>(*this);
+  Training1Form = std::make_unique<TTraining1Form>(*this);
+  Training2Form = std::make_unique<TTraining2Form>(*this);
   IconForm = std::make_unique<TIconForm>(*this);
   MsgForm = std::make_unique<TMsgForm>(*this);
+  VoiceForm = std::make_unique<TVoiceForm>(*this);
   MainForm->show();
 }
 
@@ -86,6 +97,10 @@ QWidget* AppContext::WindowForRestoreTarget(int target) const {
   switch (target) {
     case 1:
       return MainForm.get();
+    case 3:
+      return Training1Form.get();
+    case 4:
+      return Training2Form.get();
     default:
       return nullptr;
   }

@@ -18,6 +18,8 @@ namespace zelto {
 
 class FontRegistry;
 class PromptService;
+class SpeakingRoutine;
+class SpeechSystem;
 class TAboutForm;
 class THelpForm;
 class TIconForm;
@@ -25,6 +27,9 @@ class TMainForm;
 class TMsgForm;
 class TNewGlosForm;
 class TOptionsForm;
+class TTraining1Form;
+class TTraining2Form;
+class TVoiceForm;
 
 struct PlatformServices {
   std::unique_ptr<PromptService> prompt;
@@ -34,6 +39,8 @@ struct PlatformServices {
   std::function<int()> layoutDpi;
   // The user's font folder (empty: the XDG default).
   QString userFontFolder;
+  // The installed speech engines; none when null.
+  std::shared_ptr<SpeechSystem> speech;
 };
 
 class AppContext {
@@ -76,6 +83,8 @@ class AppContext {
   std::unique_ptr<TVoc> ActiveWordList;
   // The vocabulary window is in use beside the other windows.
   bool VocabularyOpen = false;
+  // The speaking routine every window calls; made before the windows.
+  std::unique_ptr<SpeakingRoutine> Speech;
 
   // Windows, in creation order. Each lives from start to end.
   std::unique_ptr<TMainForm> MainForm;
@@ -83,8 +92,11 @@ class AppContext {
   std::unique_ptr<TOptionsForm> OptionsForm;
   std::unique_ptr<THelpForm> HelpForm;
   std::unique_ptr<TAboutForm> AboutForm;
+  std::unique_ptr<TTraining1Form> Training1Form;
+  std::unique_ptr<TTraining2Form> Training2Form;
   std::unique_ptr<TIconForm> IconForm;
   std::unique_ptr<TMsgForm> MsgForm;
+  std::unique_ptr<TVoiceForm> VoiceForm;
 
  private:
   QString startDir_;

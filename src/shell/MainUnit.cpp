@@ -18,6 +18,8 @@
 #include "PromptService.h"
 #include "QtText.h"
 #include "TextFile.h"
+#include "Training1Unit.h"
+#include "Training2Unit.h"
 #include "WindowFrame.h"
 
 namespace zelto {
@@ -185,8 +187,10 @@ void TMainForm::BuildControls() {
 
   // What each mode button opens.
   connect(Image31, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, true); });
-  connect(Image34, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
-  connect(Image37, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
+  connect(Image34, &PictureButton::activated, this,
+          [this] { OpenModeWindow(ctx_.Training1Form.get(), false); });
+  connect(Image37, &PictureButton::activated, this,
+          [this] { OpenModeWindow(ctx_.Training2Form.get(), false); });
   connect(Image58, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
   connect(Image40, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
   connect(Image46, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });

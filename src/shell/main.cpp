@@ -7,7 +7,9 @@
 #include "MainUnit.h"
 
 #include "AppContext.h"
+#include "EspeakSpeech.h"
 #include "PromptService.h"
+#include "QtAudioDestination.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -20,6 +22,7 @@ int main(int argc, char* argv[]) {
   zelto::PlatformServices services;
   services.prompt = std::make_unique<zelto::QtPromptService>();
   services.clock = std::make_unique<zelto::SystemClock>();
+  services.speech = std::make_shared<zelto::EspeakSpeechSystem>(&zelto::QtAudioDestination::Create);
   zelto::AppContext context(QDir::currentPath(), std::move(services));
   context.SetQuitHandler([] { QCoreApplication::quit(); });
   context.Start();

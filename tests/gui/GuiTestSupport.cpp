@@ -49,6 +49,9 @@ AppRun::AppRun(double now, int layoutDpi) {
   services.prompt = std::move(fakePrompt);
   services.clock = std::move(fixedClock);
   services.layoutDpi = [layoutDpi] { return layoutDpi; };
+  auto fakeSpeech = std::make_shared<FakeSpeechSystem>();
+  speech = fakeSpeech.get();
+  services.speech = std::move(fakeSpeech);
   context = std::make_unique<AppContext>(QString::fromStdString(dir.path()), std::move(services));
   context->SetQuitHandler([this] { quit = true; });
 }

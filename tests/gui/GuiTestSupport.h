@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AppContext.h"
+#include "FakeSpeech.h"
 #include "PromptService.h"
 #include "TempDir.h"
 
@@ -71,6 +72,7 @@ class AppRun {
   TempDir dir;
   FakePrompt* prompt = nullptr;
   FixedClock* clock = nullptr;
+  FakeSpeechSystem* speech = nullptr;  // no voices until a test adds some
   std::unique_ptr<AppContext> context;
   bool quit = false;
 };

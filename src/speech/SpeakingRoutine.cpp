@@ -1,0 +1,120 @@
+#include "SpeakingRoutine.h"
+
+#include "PromptService.h"
+#include "QtText.h"
+#include "Settings.h"
+#include "SpeechCut.h"
+
+namespace zelto {
+
+namespace {
+
+const char* const kSelectAVoice = "Select a Voice.";
+const char* const kSelectAVoiceRussian = "Выберите голос.";
+
+}  // namespace
+
+SpeakingRoutine::SpeakingRoutine(Settings& settings, PromptService& prompt,
+                                 std::shared_ptr<SpeechSystem> system)
+    : settings_(settings),
+      prompt_(prompt),
+      system_(system ? std::move(system) : std::make_shared<NoSpeechSystem>()) {}
+
+SpeakingRoutine::~SpeakingRoutine() {
+  // The engine goes before the destination it speaks into.
+  voiceEngine_.reset();
+  enumerator_.reset();
+  audioDestination_.reset();
+}
+
+bool SpeakingRoutine::VoiceSelected() const { return settings_[Settings::kVoice] != " "; }
+
+void SpeakingRoutine::Voice(const QString& text, VoiceReport report) {
+  if (text.isEmpty()) return;
+  if (!VoiceSelected()) {
+    Report(report, false);
+    return;
+  }
+  if (!voiceEngine_) {
+    Report(report, true);
+    return;
+  }
+  SendBlock(SpeechCut(ToAnsi(text)));
+}
+
+void SpeakingRoutine::Report(VoiceReport report, bool voiceSelected) {
+  const char* message = nullptr;
+  switch (report) {
+    case VoiceReport::Silent:
+      break;
+    case VoiceReport::TwoMessages:
+      message = voiceSelected ? kSelectAVoiceRussian : kSelectAVoice;
+      break;
+    case VoiceReport::OneMessage:
+      message = kSelectAVoiceRussian;
+      break;
+    case VoiceReport::EnglishMessage:
+      if (!voiceSelected) message = kSelectAVoice;
+      break;
+  }
+  if (message) prompt_.Message(QString::fromUtf8(message));
+}
+
+void SpeakingRoutine::SendBlock(const std::string& ansiText) {
+  if (!voiceEngine_) return;
+  try {
+    // The block's size counts the terminating NUL.
+    voiceEngine_->TextData(ansiText.c_str(), ansiText.size() + 1);
+  } catch (...) {
+  }
+}
+
+void SpeakingRoutine::SendText(const QString& text) { SendBlock(ToAnsi(text)); }
+
+void SpeakingRoutine::OpenSelectedVoice(std::string_view position) {
+  Open(ParseDecimal(position));
+}
+
+void SpeakingRoutine::OpenSelectedVoice(int position) { Open(position); }
+
+void SpeakingRoutine::Open(std::optional<int> position) {
+  try {
+    audioDestination_.reset();
+    audioDestination_ = system_->CreateAudioDestination();
+    if (!audioDestination_) return;
+    enumerator_.reset();
+    enumerator_ = system_->CreateEnumerator();
+    if (!enumerator_ || !position || *position < 0) return;
+
+    enumerator_->Reset();
+    const auto skip = static_cast<std::size_t>(*position);
+    SpeechMode mode;
+    if (!enumerator_->Skip(skip) || !enumerator_->Next(mode)) return;
+    voiceModeInfo_ = std::move(mode);
+
+    voiceEngine_.reset();
+    voiceEngine_ = enumerator_->Select(skip, audioDestination_);
+  } catch (...) {
+    // Whatever was replaced before the failure stays replaced.
+  }
+}
+
+void SpeakingRoutine::SendSpeedTag(const QString& rate) {
+  if (!voiceEngine_) return;
+  try {
+    voiceEngine_->Inject(ToUtf8("\\Spd=" + rate + "\\"));
+  } catch (...) {
+  }
+}
+
+SpeechEnumerator* SpeakingRoutine::NewEnumerator() {
+  try {
+    enumerator_.reset();
+    enumerator_ = system_->CreateEnumerator();
+  } catch (...) {
+    enumerator_.reset();
+  }
+  return enumerator_.get();
+}
+
+}  // namespace zelto

@@ -1,0 +1,121 @@
+// Playing through the system's sound output. These run only where there is
+// a sound device (the null-sink run of ctest provides one); elsewhere the
+// destination cannot be made at all, which the routine treats as silence.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "EspeakSpeech.h"
+#include "FakeSpeech.h"
+#include "GuiTestSupport.h"
+#include "QtAudioDestination.h"
+#include "Settings.h"
+#include "SpeakingRoutine.h"
+
+namespace zelto::test {
+namespace {
+
+constexpr int kRate = 22050;
+
+std::vector<std::int16_t> Tone(double seconds) {
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * kRate));
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = (i / 25 % 2) ? 3000 : -3000;
+  return samples;
+}
+
+// Runs the event loop until the condition holds; false on timeout.
+template <typename Condition>
+bool ProcessUntil(Condition condition, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
+class QtAudioDestinationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto made = QtAudioDestination::Create();
+    if (!made) GTEST_SKIP() << "no sound output device";
+    holder = made;
+    destination = static_cast<QtAudioDestination*>(made.get());
+  }
+
+  std::shared_ptr<AudioDestination> holder;
+  QtAudioDestination* destination = nullptr;
+};
+
+TEST_F(QtAudioDestinationTest, HandsWrittenSoundToTheSink) {
+  const auto tone = Tone(0.3);
+  // Written from another thread, as the synthesiser does.
+  std::thread writer([&] { EXPECT_TRUE(destination->Write(tone.data(), tone.size(), kRate)); });
+  writer.join();
+  EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() == 0; }, 3000));
+  EXPECT_EQ(destination->SinkBytes(), tone.size() * 2);
+}
+
+TEST_F(QtAudioDestinationTest, ResetDropsWaitingSoundAndPlayingGoesOn) {
+  const auto tone = Tone(20);  // far more than the sink buffers
+  destination->Write(tone.data(), tone.size(), kRate);
+  ProcessUntil([] { return false; }, 100);
+  EXPECT_GT(destination->WaitingBytes(), 0u);
+  destination->Reset();
+  EXPECT_EQ(destination->WaitingBytes(), 0u);
+
+  const auto shortTone = Tone(0.2);
+  destination->Write(shortTone.data(), shortTone.size(), kRate);
+  EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() == 0; }, 3000));
+}
+
+TEST_F(QtAudioDestinationTest, PauseHoldsSoundUntilResume) {
+  destination->Pause();
+  const auto tone = Tone(3);
+  destination->Write(tone.data(), tone.size(), kRate);
+  ProcessUntil([] { return false; }, 300);
+  const std::size_t held = destination->WaitingBytes();
+  EXPECT_GT(held, 0u);
+  ProcessUntil([] { return false; }, 300);
+  EXPECT_EQ(destination->WaitingBytes(), held);  // nothing plays while paused
+  destination->Resume();
+  EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() < held; }, 3000));
+}
+
+TEST_F(QtAudioDestinationTest, MayBeLetGoOnAnotherThread) {
+  const auto tone = Tone(0.5);
+  destination->Write(tone.data(), tone.size(), kRate);
+  destination = nullptr;
+  std::thread last([held = std::move(holder)]() mutable { held.reset(); });
+  last.join();
+  ProcessUntil([] { return false; }, 200);  // the sink goes on its own thread
+}
+
+TEST_F(QtAudioDestinationTest, TheRoutineSpeaksAWordThroughTheSoundOutput) {
+  Settings settings;
+  FakePrompt prompt;
+  auto system = std::make_shared<EspeakSpeechSystem>(&QtAudioDestination::Create);
+  SpeakingRoutine routine(settings, prompt, system);
+  auto modes = system->CreateEnumerator();
+  SpeechMode mode;
+  if (!modes || !modes->Next(mode)) GTEST_SKIP() << "no voices";
+  settings.Set(Settings::kVoice, "0");
+  routine.OpenSelectedVoice(settings[Settings::kVoice]);
+  ASSERT_TRUE(routine.VoiceEngine());
+  auto* output = dynamic_cast<QtAudioDestination*>(routine.CurrentAudioDestination());
+  ASSERT_TRUE(output);
+  routine.Voice("house", VoiceReport::TwoMessages);
+  // A word is a good part of a second of 16-bit sound at 22050 Hz.
+  EXPECT_TRUE(ProcessUntil([&] { return output->SinkBytes() > 8000; }, 3000));
+  routine.VoiceEngine()->AudioReset();
+  EXPECT_TRUE(prompt.messages.isEmpty());
+}
+
+}  // namespace
+}  // namespace zelto::test
