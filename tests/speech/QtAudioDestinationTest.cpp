@@ -1,11 +1,13 @@
-// Playing through the system's sound output. These run only where there is
-// a sound device (the null-sink run of ctest provides one); elsewhere the
-// destination cannot be made at all, which the routine treats as silence.
+// Playing through the system's sound output. These run only in ctest's
+// null-sink run (speech_tests.with_sound_output), which sets
+// ZELTO_SOUND_TESTS and a private sound server, so that a developer's
+// speakers stay quiet; without a device they skip as well.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -43,6 +45,7 @@ bool ProcessUntil(Condition condition, int milliseconds) {
 class QtAudioDestinationTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!std::getenv("ZELTO_SOUND_TESTS")) GTEST_SKIP() << "run by speech_tests.with_sound_output";
     auto made = QtAudioDestination::Create();
     if (!made) GTEST_SKIP() << "no sound output device";
     holder = made;

@@ -44,9 +44,15 @@ int OnSound(short* samples, int count, espeak_EVENT*) {
   if (!speaking || speaking->stopping->load()) return 1;
   if (!samples || count <= 0) return 0;
   SpeechJob& job = *speaking->job;
-  const bool more = job.channel->Write(job.generation, reinterpret_cast<const std::int16_t*>(samples),
-                                       static_cast<std::size_t>(count), g_sampleRate);
-  return more ? 0 : 1;
+  // Nothing may be thrown through the library's C frames.
+  try {
+    const bool more =
+        job.channel->Write(job.generation, reinterpret_cast<const std::int16_t*>(samples),
+                           static_cast<std::size_t>(count), g_sampleRate);
+    return more ? 0 : 1;
+  } catch (...) {
+    return 1;
+  }
 }
 
 void StartLibrary() {
@@ -129,7 +135,12 @@ void EspeakRuntime::Post(SpeechJob job) {
 void EspeakRuntime::Run() {
   {
     std::lock_guard library(g_libraryLock);
-    std::call_once(g_started, StartLibrary);
+    try {
+      std::call_once(g_started, StartLibrary);
+    } catch (...) {
+      // Out of memory while listing: no voices rather than half a list.
+      g_voices.clear();
+    }
   }
   {
     std::lock_guard lock(mutex_);

@@ -99,7 +99,12 @@ class SinkFeeder final : public QObject {
  private:
   bool EnsureSink(int sampleRate) {
     if (sink_ && sink_->format().sampleRate() == sampleRate && io_) return true;
-    if (sink_) ResetSink();
+    if (sink_) {
+      sink_->reset();
+      delete sink_;
+      sink_ = nullptr;
+      io_ = nullptr;
+    }
     QAudioFormat format;
     format.setSampleRate(sampleRate);
     format.setChannelCount(1);
