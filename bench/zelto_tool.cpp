@@ -2,11 +2,14 @@
 // tests. Not part of the installed program.
 //
 //   zelto-tool gls-dump FILE [--today DAY]
+//   zelto-tool gls-set-scores FILE FIRST LAST SLOT SCORE
+//   zelto-tool today
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,8 +43,41 @@ std::string JoinList(const T& values) {
 }
 
 int Usage() {
-  std::cerr << "usage: zelto-tool gls-dump FILE [--today DAY]\n";
+  std::cerr << "usage: zelto-tool gls-dump FILE [--today DAY]\n"
+               "       zelto-tool gls-set-scores FILE FIRST LAST SLOT SCORE\n"
+               "       zelto-tool today\n";
   return 2;
+}
+
+bool ParseInt(const std::string& text, int& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size();
+}
+
+// Sets one slot's score of entries FIRST..LAST as an exercise would (the
+// slot's date stamped now, the level raised on reaching 3) and saves the
+// file: for scripts that need a list in a given state of learning.
+int GlsSetScores(const std::vector<std::string>& args) {
+  int first = 0, last = 0, slot = 0, score = 0;
+  if (args.size() != 5 || !ParseInt(args[1], first) || !ParseInt(args[2], last) || !ParseInt(args[3], slot) ||
+      !ParseInt(args[4], score) || slot < 0 || slot > 4 || score < 0 || score > 65535) {
+    return Usage();
+  }
+  zelto::SystemClock clock;
+  TVoc voc(clock, [](const std::string& m) { std::cerr << m << '\n'; });
+  if (!voc.LoadFromPath(args[0], std::filesystem::path(args[0]).stem().string())) return 1;
+  for (int i = std::max(first, 1); i <= std::min<int>(last, voc.EntryCount); ++i) {
+    auto scores = voc.GetScores(static_cast<std::uint16_t>(i));
+    scores[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(score);
+    voc.SetScores(static_cast<std::uint16_t>(i), scores);
+  }
+  try {
+    voc.SaveToPath(args[0]);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+  return 0;
 }
 
 int GlsDump(const std::vector<std::string>& args) {
@@ -92,5 +128,10 @@ int main(int argc, char** argv) {
   const std::string command = argv[1];
   const std::vector<std::string> args(argv + 2, argv + argc);
   if (command == "gls-dump") return GlsDump(args);
+  if (command == "gls-set-scores") return GlsSetScores(args);
+  if (command == "today") {
+    std::cout << Number(zelto::SystemClock().Now()) << '\n';
+    return 0;
+  }
   return Usage();
 }

@@ -155,8 +155,9 @@ std::string TVoc::SaveToBytes() {
   return std::string(begin, (std::size_t{EntryCount} + 1) * record::kSize);
 }
 
-void TVoc::SaveToFile() {
-  const std::string path = FilePath();
+void TVoc::SaveToFile() { SaveToPath(FilePath()); }
+
+void TVoc::SaveToPath(const std::string& path) {
   WriteFileSafely(path, SaveToBytes());
   Modified = 0;
 }

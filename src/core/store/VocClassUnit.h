@@ -59,6 +59,8 @@ class TVoc {
   // Writes the header and entries 1..EntryCount safely. Throws FileError; the
   // previous file and Modified then stay as they were.
   void SaveToFile();
+  // The same to any path.
+  void SaveToPath(const std::string& path);
   // The bytes SaveToFile writes (the header is updated in memory as well).
   std::string SaveToBytes();
 
