@@ -119,6 +119,7 @@ void TTraining2Form::Render(const Effects& effects) {
       break;
     case FlashCardPhase::Complete:
       Image31->SetEnabled(false);
+      Image31->SetCaption("START");
       Image31->SetCaptionColour(theme::kGray);
       break;
   }
