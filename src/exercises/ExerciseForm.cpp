@@ -3,19 +3,14 @@
 #include <QPainter>
 
 #include "AppContext.h"
-#include "IconUnit.h"
 #include "MainUnit.h"
 #include "PromptService.h"
 #include "QtText.h"
 #include "SpeakingRoutine.h"
-#include "WindowFrame.h"
 
 namespace zelto {
 
 namespace {
-constexpr int kWidth = 650;
-constexpr int kHeight = 326;
-const QColor kTitleColour(0xea, 0xf0, 0xfb);
 const QColor kCaptionColour(0xd8, 0xe2, 0xf5);
 }  // namespace
 
@@ -27,40 +22,10 @@ QFont WordFont(const QString& family, int pointSize, bool bold) {
 }
 
 ExerciseForm::ExerciseForm(AppContext& context, const ExerciseSetup& setup)
-    : FramedWindow(setup.formName, QSize(kWidth, kHeight), BigWindowOutlineFor(kWidth, kHeight)),
-      ctx_(context),
-      setup_(setup) {
-  using theme::Face;
-  setWindowTitle("Zelto5");
-  setFont(theme::InterfaceFont(11));
-  Image1->AddTitleRule(30);
-  Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(18, 6, 20, 20)); });
-  Label17 = MakeLabel(this, "Label17", "Zelto", QRect(44, 6, 330, 20), kTitleColour, theme::InterfaceFont(13, true));
-
-  Image63 = AddCommandButton({"Image63", "Image62", setup.mainCaptionName, {}}, QRect(488, 5, 54, 19), "main",
-                             setup.mainHint);
-  connect(Image63, &PictureButton::activated, this, [this] { LeaveToMain(); });
-  Image12 = new PictureButton(this, {"Image12", "Image13", {}, {}}, QRect(548, 5, 44, 19),
-                              QRect(550, 7, 40, 15), Face::Chrome, {}, theme::Glyph::Minimise);
-  Image12->Spot()->setText("Minimize");
-  Image12->SetHint("Minimize");
-  connect(Image12, &PictureButton::activated, this, [this] { MinimiseToIconBar(); });
-  Image5 = new PictureButton(this, {"Image5", "Image4", {}, {}}, QRect(596, 5, 44, 19),
-                             QRect(598, 7, 40, 15), Face::Chrome, {}, theme::Glyph::Close);
-  Image5->Spot()->setText("Close Zelto");
-  Image5->SetHint("Close Zelto");
-  connect(Image5, &PictureButton::activated, this, [this] { CloseProgram(); });
-
+    : ModeForm(context, {setup.formName, setup.mainCaptionName, setup.mainHint, setup.restoreTarget,
+                         setup.writesPositionOnHide}),
+      report_(setup.report) {
   Image31 = AddCommandButton({"Image31", "Image30", "Label10", "Image29"}, QRect(24, 296, 118, 24), "START");
-}
-
-PictureButton* ExerciseForm::AddCommandButton(const ButtonNames& names, const QRect& picture,
-                                              const QString& caption, const QString& hint) {
-  auto* button = new PictureButton(this, names, picture, picture.adjusted(2, 2, -2, -2), theme::Face::Command,
-                                   caption);
-  button->SetCaptionColour(theme::kLime);
-  if (!hint.isEmpty()) button->SetHint(hint);
-  return button;
 }
 
 PictureImage* ExerciseForm::AddMarker(const QString& name, const QPoint& at) {
@@ -157,12 +122,7 @@ void ExerciseForm::BuildReadingBoxes(const QPoint& at, const QString& fontHint, 
             theme::InterfaceFont(11));
 }
 
-void ExerciseForm::ShowFrame(const QString& listName) {
-  move(ctx_.SharedPosition());
-  Label17->setText("Zelto - " + listName);
-}
-
-bool ExerciseForm::Russian() const { return ctx_.InterfaceLanguage() == 1; }
+void ExerciseForm::ShowListFrame(const QString& listName) { ShowFrame("Zelto - " + listName); }
 
 void ExerciseForm::PrepareSpeech(PictureButton* readButton) {
   readButton_ = readButton;
@@ -177,7 +137,7 @@ void ExerciseForm::PrepareSpeech(PictureButton* readButton) {
 
 void ExerciseForm::Speak(const AnsiString& word) {
   if (word.empty()) return;
-  ctx_.Speech->Voice(FromAnsi(word), setup_.report);
+  ctx_.Speech->Voice(FromAnsi(word), report_);
 }
 
 void ExerciseForm::SpeakIfAutoRead(const Effects& effects) {
@@ -185,28 +145,5 @@ void ExerciseForm::SpeakIfAutoRead(const Effects& effects) {
 }
 
 void ExerciseForm::Beep() { ctx_.Prompt().Beep(); }
-
-void ExerciseForm::LeaveToMain() {
-  ctx_.StoreSharedPosition(*this);
-  close();
-}
-
-void ExerciseForm::CloseProgram() {
-  ctx_.StoreSharedPosition(*this);
-  ctx_.MainForm->QuitRequested = 1;
-  close();
-}
-
-void ExerciseForm::MinimiseToIconBar() {
-  hide();
-  ctx_.IconForm->RestoreTarget = setup_.restoreTarget;
-  ctx_.IconForm->ShowModal();
-}
-
-void ExerciseForm::FormHide() {
-  if (setup_.writesPositionOnHide) ctx_.StoreSharedPosition(*this);
-}
-
-void ExerciseForm::FormClose() { ctx_.MainForm->show(); }
 
 }  // namespace zelto

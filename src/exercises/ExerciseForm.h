@@ -8,7 +8,7 @@
 #include <QCheckBox>
 #include <QString>
 
-#include "FramedWindow.h"
+#include "ModeForm.h"
 #include "Widgets.h"
 #include "exercises/Random.h"
 #include "exercises/SessionRules.h"
@@ -27,16 +27,12 @@ struct ExerciseSetup {
   VoiceReport report;         // how the read button says "no voice"
 };
 
-class ExerciseForm : public FramedWindow {
+class ExerciseForm : public ModeForm {
   Q_OBJECT
 
  public:
   ExerciseForm(AppContext& context, const ExerciseSetup& setup);
 
-  QLabel* Label17;         // title
-  PictureButton* Image12;  // minimise (pressed Image13)
-  PictureButton* Image5;   // close (pressed Image4)
-  PictureButton* Image63;  // back to the main window (pressed Image62)
   PictureButton* Image31;  // START/NEXT (picture Image29, pressed Image30, caption Label10)
   ClickLabel* Label8;      // "A-B-C"
   ClickLabel* Label9;      // "Rand"
@@ -46,29 +42,17 @@ class ExerciseForm : public FramedWindow {
   QLabel* Label3b;         // completion text
 
   QLabel* Label10() const { return Image31->Caption(); }
-  int RestoreTarget() const { return setup_.restoreTarget; }
-
-  // Navigation, as the chrome buttons do it.
-  void LeaveToMain();
-  void CloseProgram();
-  void MinimiseToIconBar();
 
  protected:
-  void FormHide() override;
-  void FormClose() override;
-
-  // At show: the shared position and the title.
-  void ShowFrame(const QString& listName);
+  // At show: the shared position and the title "Zelto - " + the list's name.
+  void ShowListFrame(const QString& listName);
   // At show: opens the selected voice, sends the rate, and enables the
   // reading controls when a voice is selected.
   void PrepareSpeech(PictureButton* readButton);
   void Speak(const AnsiString& word);
   void SpeakIfAutoRead(const Effects& effects);
   void Beep();
-  bool Russian() const;
 
-  PictureButton* AddCommandButton(const ButtonNames& names, const QRect& picture, const QString& caption,
-                                  const QString& hint = {});
   PictureImage* AddMarker(const QString& name, const QPoint& at);
   PictureImage* AddAnswerPicture(const QString& name, const QRect& rect, bool right);
   // The order labels with their markers and title, top-left at `at`.
@@ -82,7 +66,6 @@ class ExerciseForm : public FramedWindow {
   // The auto read and font style boxes with their captions at `at`.
   void BuildReadingBoxes(const QPoint& at, const QString& fontHint, bool withAutoRead);
 
-  AppContext& ctx_;
   SeededRandom random_;
   PictureImage* alphabeticalMarker_ = nullptr;
   PictureImage* randomMarker_ = nullptr;
@@ -91,7 +74,7 @@ class ExerciseForm : public FramedWindow {
   PictureButton* readButton_ = nullptr;
 
  private:
-  ExerciseSetup setup_;
+  VoiceReport report_;
 };
 
 // The fonts of a window's texts: a face name, a point size and bold.

@@ -110,7 +110,7 @@ void TTraining1Form::SetCaptions() {
 void TTraining1Form::FormShow() {
   const auto& main = *ctx_.MainForm;
   const auto& list = *ctx_.ActiveWordList;
-  ShowFrame(FromUtf8(list.ListName));
+  ShowListFrame(FromUtf8(list.ListName));
   Label18->setText(QString::number(list.EntryCount));
   Label6->setText(main.Language1 + " --> " + main.Language2);
   Label7->setText(main.Language2 + " --> " + main.Language1);

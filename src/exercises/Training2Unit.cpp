@@ -64,7 +64,7 @@ TTraining2Form::TTraining2Form(AppContext& context)
 
 void TTraining2Form::FormShow() {
   const auto& list = *ctx_.ActiveWordList;
-  ShowFrame(FromUtf8(list.ListName));
+  ShowListFrame(FromUtf8(list.ListName));
   Label18->setText(QString::number(list.EntryCount));
   SetCompletionCaptions();
   findChild<QLabel*>("Label11")->setText(Russian() ? QString::fromUtf8("Выучено") : "Learnt");

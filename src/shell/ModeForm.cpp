@@ -1,0 +1,86 @@
+#include "ModeForm.h"
+
+#include <QPainter>
+
+#include "AppContext.h"
+#include "IconUnit.h"
+#include "MainUnit.h"
+#include "WindowFrame.h"
+
+namespace zelto {
+
+namespace {
+constexpr int kWidth = 650;
+constexpr int kHeight = 326;
+const QColor kTitleColour(0xea, 0xf0, 0xfb);
+}  // namespace
+
+ModeForm::ModeForm(AppContext& context, const ModeSetup& setup)
+    : FramedWindow(setup.formName, QSize(kWidth, kHeight), BigWindowOutlineFor(kWidth, kHeight)),
+      ctx_(context),
+      setup_(setup) {
+  using theme::Face;
+  setWindowTitle("Zelto5");
+  setFont(theme::InterfaceFont(11));
+  Image1->AddTitleRule(30);
+  Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(18, 6, 20, 20)); });
+  Label17 = MakeLabel(this, "Label17", "Zelto", QRect(44, 6, 330, 20), kTitleColour, theme::InterfaceFont(13, true));
+
+  Image63 = AddCommandButton({"Image63", "Image62", setup.mainCaptionName, {}}, QRect(488, 5, 54, 19), "main",
+                             setup.mainHint);
+  connect(Image63, &PictureButton::activated, this, [this] { LeaveToMain(); });
+  Image12 = new PictureButton(this, {"Image12", "Image13", {}, {}}, QRect(548, 5, 44, 19), QRect(550, 7, 40, 15),
+                              Face::Chrome, {}, theme::Glyph::Minimise);
+  Image12->Spot()->setText("Minimize");
+  Image12->SetHint("Minimize");
+  connect(Image12, &PictureButton::activated, this, [this] { MinimiseToIconBar(); });
+  Image5 = new PictureButton(this, {"Image5", "Image4", {}, {}}, QRect(596, 5, 44, 19), QRect(598, 7, 40, 15),
+                             Face::Chrome, {}, theme::Glyph::Close);
+  Image5->Spot()->setText("Close Zelto");
+  Image5->SetHint("Close Zelto");
+  connect(Image5, &PictureButton::activated, this, [this] { CloseProgram(); });
+}
+
+PictureButton* ModeForm::AddCommandButton(const ButtonNames& names, const QRect& picture, const QString& caption,
+                                          const QString& hint) {
+  auto* button = new PictureButton(this, names, picture, picture.adjusted(2, 2, -2, -2), theme::Face::Command,
+                                   caption);
+  button->SetCaptionColour(theme::kLime);
+  if (!hint.isEmpty()) button->SetHint(hint);
+  return button;
+}
+
+void ModeForm::ShowFrame(const QString& title) {
+  move(ctx_.SharedPosition());
+  Label17->setText(title);
+}
+
+bool ModeForm::Russian() const { return ctx_.InterfaceLanguage() == 1; }
+
+void ModeForm::LeaveToMain() {
+  BeforeLeaving();
+  ctx_.StoreSharedPosition(*this);
+  close();
+}
+
+void ModeForm::CloseProgram() {
+  BeforeLeaving();
+  ctx_.StoreSharedPosition(*this);
+  ctx_.MainForm->QuitRequested = 1;
+  close();
+}
+
+void ModeForm::MinimiseToIconBar() {
+  BeforeLeaving();
+  hide();
+  ctx_.IconForm->RestoreTarget = setup_.restoreTarget;
+  ctx_.IconForm->ShowModal();
+}
+
+void ModeForm::FormHide() {
+  if (setup_.writesPositionOnHide) ctx_.StoreSharedPosition(*this);
+}
+
+void ModeForm::FormClose() { ctx_.MainForm->show(); }
+
+}  // namespace zelto
