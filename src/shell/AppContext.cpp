@@ -14,6 +14,7 @@
 #include "NewGlosUnit.h"
 #include "OptionsUnit.h"
 #include "PromptService.h"
+#include "PuzzleUnit.h"
 #include "QtText.h"
 #include "ScreenMetrics.h"
 #include "SpeakingRoutine.h"
@@ -33,6 +34,7 @@ AppContext::~AppContext() {
   VoiceForm.reset();
   MsgForm.reset();
   IconForm.reset();
+  PuzzleForm.reset();
   Training2Form.reset();
   Training1Form.reset();
   AboutForm.reset();
@@ -58,6 +60,7 @@ void AppContext::Start() {
   AboutForm = std::make_unique<TAboutForm>(*this);
   Training1Form = std::make_unique<TTraining1Form>(*this);
   Training2Form = std::make_unique<TTraining2Form>(*this);
+  PuzzleForm = std::make_unique<TPuzzleForm>(*this);
   IconForm = std::make_unique<TIconForm>(*this);
   MsgForm = std::make_unique<TMsgForm>(*this);
   VoiceForm = std::make_unique<TVoiceForm>(*this);
@@ -101,6 +104,8 @@ QWidget* AppContext::WindowForRestoreTarget(int target) const {
       return Training1Form.get();
     case 4:
       return Training2Form.get();
+    case 7:
+      return PuzzleForm.get();
     default:
       return nullptr;
   }

@@ -27,6 +27,7 @@ class TMainForm;
 class TMsgForm;
 class TNewGlosForm;
 class TOptionsForm;
+class TPuzzleForm;
 class TTraining1Form;
 class TTraining2Form;
 class TVoiceForm;
@@ -94,6 +95,7 @@ class AppContext {
   std::unique_ptr<TAboutForm> AboutForm;
   std::unique_ptr<TTraining1Form> Training1Form;
   std::unique_ptr<TTraining2Form> Training2Form;
+  std::unique_ptr<TPuzzleForm> PuzzleForm;
   std::unique_ptr<TIconForm> IconForm;
   std::unique_ptr<TMsgForm> MsgForm;
   std::unique_ptr<TVoiceForm> VoiceForm;
