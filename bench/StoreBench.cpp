@@ -48,6 +48,13 @@ void BM_SaveFullList(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFullList)->Unit(benchmark::kMicrosecond);
 
+// The save without the disk: the header update and the copy of the records.
+void BM_SerialiseFullList(benchmark::State& state) {
+  FullList list;
+  for (auto _ : state) benchmark::DoNotOptimize(list.voc.SaveToBytes());
+}
+BENCHMARK(BM_SerialiseFullList)->Unit(benchmark::kMicrosecond);
+
 void BM_AgeInMemory(benchmark::State& state) {
   FullList list;
   const std::string bytes = list.voc.SaveToBytes();
