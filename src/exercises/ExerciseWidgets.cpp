@@ -2,7 +2,9 @@
 
 #include <QPainter>
 
+#include "FramedWindow.h"
 #include "Theme.h"
+#include "Widgets.h"
 
 namespace zelto {
 
@@ -44,6 +46,52 @@ void EffectBar::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), theme::kRed);
   const int lime = std::min(limeHeight_, kEffectBarHeight);
   if (lime > 0) painter.fillRect(QRect(0, kEffectBarHeight - lime, kEffectBarWidth, lime), theme::kLime);
+}
+
+namespace {
+const QColor kCaptionColour(0xd8, 0xe2, 0xf5);
+}  // namespace
+
+CounterBand BuildCounterBand(QWidget* form, FrameBackground* background) {
+  background->AddDecoration([](QPainter& p) {
+    p.setPen(QColor(0x0a, 0x16, 0x33));
+    p.drawRect(QRect(461, 43, 151, 49));
+  });
+  auto caption = [form](const QString& name, int y) {
+    return MakeLabel(form, name, {}, QRect(272, y, 72, 18), kCaptionColour, theme::InterfaceFont(11));
+  };
+  auto value = [form](const QString& name, int y) {
+    return MakeLabel(form, name, "0", QRect(346, y, 80, 18), theme::kWhite, theme::InterfaceFont(12, true));
+  };
+  CounterBand band{};
+  band.LearntCaption = caption("Label11", 40);
+  band.CorrectCaption = caption("Label14", 60);
+  band.CompleteCaption = caption("Label16", 80);
+  band.Learnt = value("Label12", 40);
+  band.Correct = value("Label13", 60);
+  band.Complete = value("Label15", 80);
+  band.Bar = new EffectBar(form, "Image15", QPoint(432, 44));
+  band.Progress = new ProgressView(form, "ProgressImage", QPoint(462, 44));
+  return band;
+}
+
+void ShowCounterView(const CounterBand& band, const CounterView& view) {
+  band.Learnt->setText(QString::number(view.Learnt));
+  band.Correct->setText(QString::number(view.Correct));
+  band.Complete->setText(QString::fromStdString(view.PercentText));
+  band.Bar->SetLimeHeight(view.LimeHeight);
+}
+
+void SetCounterCaptions(const CounterBand& band, bool russian) {
+  band.LearntCaption->setText(russian ? QString::fromUtf8("Выучено") : "Learnt");
+  band.CorrectCaption->setText(russian ? QString::fromUtf8("Верно") : "Correct");
+  band.CompleteCaption->setText(russian ? QString::fromUtf8("Эффект.") : "Complete");
+}
+
+QLabel* BuildRecordCount(QWidget* form) {
+  MakeLabel(form, "RecordsCaption", "records", QRect(420, 8, 60, 16), kCaptionColour, theme::InterfaceFont(11));
+  return MakeLabel(form, "Label18", {}, QRect(376, 8, 40, 16), kCaptionColour, theme::InterfaceFont(11, true),
+                   Qt::AlignRight | Qt::AlignVCenter);
 }
 
 }  // namespace zelto

@@ -39,4 +39,25 @@ class EffectBar : public QWidget {
   int limeHeight_ = 0;
 };
 
+// The counters of a session in the window's top band: "Learnt", "Correct" and
+// "Complete" with their values, the effect bar and the progress picture.
+struct CounterBand {
+  QLabel* LearntCaption;    // Label11
+  QLabel* CorrectCaption;   // Label14
+  QLabel* CompleteCaption;  // Label16
+  QLabel* Learnt;           // Label12
+  QLabel* Correct;          // Label13
+  QLabel* Complete;         // Label15
+  EffectBar* Bar;           // Image15
+  ProgressView* Progress;
+};
+
+class FrameBackground;
+
+CounterBand BuildCounterBand(QWidget* form, FrameBackground* background);
+void ShowCounterView(const CounterBand& band, const CounterView& view);
+void SetCounterCaptions(const CounterBand& band, bool russian);
+// The entry count beside the fixed caption "records" in the title bar.
+QLabel* BuildRecordCount(QWidget* form);
+
 }  // namespace zelto

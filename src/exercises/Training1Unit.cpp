@@ -1,7 +1,5 @@
 #include "Training1Unit.h"
 
-#include <QPainter>
-
 #include "AppContext.h"
 #include "FontRegistry.h"
 #include "MainUnit.h"
@@ -12,13 +10,8 @@ namespace zelto {
 
 namespace {
 
-const QColor kCaptionColour(0xd8, 0xe2, 0xf5);
 const QColor kFeedbackGrey = theme::kGray;
 const QRect kQuestionPanel(20, 104, 610, 188);
-
-QLabel* CounterValue(QWidget* parent, const QString& name, int y) {
-  return MakeLabel(parent, name, "0", QRect(346, y, 80, 18), theme::kWhite, theme::InterfaceFont(12, true));
-}
 
 }  // namespace
 
@@ -26,14 +19,7 @@ TTraining1Form::TTraining1Form(AppContext& context)
     : ExerciseForm(context, {"Training1Form", "Label20", "Back to main window", 3, true, VoiceReport::TwoMessages}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kQuestionPanel);
-  Image1->AddDecoration([](QPainter& p) {
-    p.setPen(QColor(0x0a, 0x16, 0x33));
-    p.drawRect(QRect(461, 43, 151, 49));
-  });
-
-  Label18 = MakeLabel(this, "Label18", {}, QRect(376, 8, 40, 16), kCaptionColour, theme::InterfaceFont(11, true),
-                      Qt::AlignRight | Qt::AlignVCenter);
-  MakeLabel(this, "RecordsCaption", "records", QRect(420, 8, 60, 16), kCaptionColour, theme::InterfaceFont(11));
+  Label18 = BuildRecordCount(this);
 
   MakeLabel(this, "DirectionTitle", "Direction", QRect(40, 36, 120, 16), theme::kSilver,
             theme::InterfaceFont(11, true));
@@ -50,14 +36,7 @@ TTraining1Form::TTraining1Form(AppContext& context)
   connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
   connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
 
-  MakeLabel(this, "Label11", "Learnt", QRect(272, 40, 72, 18), kCaptionColour, theme::InterfaceFont(11));
-  MakeLabel(this, "Label14", "Correct", QRect(272, 60, 72, 18), kCaptionColour, theme::InterfaceFont(11));
-  MakeLabel(this, "Label16", "Complete", QRect(272, 80, 72, 18), kCaptionColour, theme::InterfaceFont(11));
-  Label12 = CounterValue(this, "Label12", 40);
-  Label13 = CounterValue(this, "Label13", 60);
-  Label15 = CounterValue(this, "Label15", 80);
-  Image15 = new EffectBar(this, "Image15", QPoint(432, 44));
-  Progress = new ProgressView(this, "ProgressImage", QPoint(462, 44));
+  Counters = BuildCounterBand(this, Image1);
   BuildCompletion(QRect(20, 36, 425, 64), true);
 
   Label31 = MakeLabel(this, "Label31", {}, QRect(30, 108, 548, 22), theme::kMaroon, WordFont({}, 10, true));
@@ -101,9 +80,7 @@ TTraining1Form::TTraining1Form(AppContext& context)
 
 void TTraining1Form::SetCaptions() {
   SetCompletionCaptions();
-  findChild<QLabel*>("Label11")->setText(Russian() ? QString::fromUtf8("Выучено") : "Learnt");
-  findChild<QLabel*>("Label14")->setText(Russian() ? QString::fromUtf8("Верно") : "Correct");
-  findChild<QLabel*>("Label16")->setText(Russian() ? QString::fromUtf8("Эффект.") : "Complete");
+  SetCounterCaptions(Counters, Russian());
   Label5->setText(Russian() ? QString::fromUtf8("Выберите соответствующий перевод") : "Select a right interpretation");
 }
 
@@ -185,10 +162,7 @@ void TTraining1Form::Render(const Effects& effects) {
   ListBox1->setEnabled(!screen.Complete);
 
   SetStartEnabled(screen.StartEnabled, screen.StartCaptionNext);
-  Label12->setText(QString::number(screen.Counters.Learnt));
-  Label13->setText(QString::number(screen.Counters.Correct));
-  Label15->setText(QString::fromStdString(screen.Counters.PercentText));
-  Image15->SetLimeHeight(screen.Counters.LimeHeight);
+  ShowCounterView(Counters, screen.Counters);
   Progress->SetPicture(screen.Progress);
   ShowCompletion(screen.Complete);
   if (effects.Beep) Beep();

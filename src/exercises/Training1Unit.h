@@ -32,11 +32,12 @@ class TTraining1Form : public ExerciseForm {
   ClickLabel* Label7;  // direction 1
   PictureImage* Image17;  // marker of direction 0
   PictureImage* Image21;  // marker of direction 1
-  QLabel* Label12;  // learnt
-  QLabel* Label13;  // correct
-  QLabel* Label15;  // complete
-  EffectBar* Image15;
-  ProgressView* Progress;
+  CounterBand Counters;
+  QLabel*& Label12 = Counters.Learnt;
+  QLabel*& Label13 = Counters.Correct;
+  QLabel*& Label15 = Counters.Complete;
+  EffectBar*& Image15 = Counters.Bar;
+  ProgressView*& Progress = Counters.Progress;
   PictureButton* Image9;  // read
   QLineEdit* Edit1;       // takes the focus so the list shows none
 

@@ -1,7 +1,5 @@
 #include "Training2Unit.h"
 
-#include <QPainter>
-
 #include "AppContext.h"
 #include "FontRegistry.h"
 #include "MainUnit.h"
@@ -11,7 +9,6 @@
 namespace zelto {
 
 namespace {
-const QColor kCaptionColour(0xd8, 0xe2, 0xf5);
 const QRect kCardPanel(20, 104, 610, 160);
 }  // namespace
 
@@ -19,26 +16,12 @@ TTraining2Form::TTraining2Form(AppContext& context)
     : ExerciseForm(context, {"Training2Form", "Label20", "Back to main window", 4, true, VoiceReport::OneMessage}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kCardPanel);
-  Image1->AddDecoration([](QPainter& p) {
-    p.setPen(QColor(0x0a, 0x16, 0x33));
-    p.drawRect(QRect(461, 43, 151, 49));
-  });
-
-  Label18 = MakeLabel(this, "Label18", {}, QRect(376, 8, 40, 16), kCaptionColour, theme::InterfaceFont(11, true),
-                      Qt::AlignRight | Qt::AlignVCenter);
-  MakeLabel(this, "RecordsCaption", "records", QRect(420, 8, 60, 16), kCaptionColour, theme::InterfaceFont(11));
+  Label18 = BuildRecordCount(this);
 
   BuildOrder("Image19", "Image20", QPoint(184, 36));
   connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
   connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
-  MakeLabel(this, "Label11", "Learnt", QRect(272, 40, 72, 18), kCaptionColour, theme::InterfaceFont(11));
-  MakeLabel(this, "Label14", "Correct", QRect(272, 60, 72, 18), kCaptionColour, theme::InterfaceFont(11));
-  MakeLabel(this, "Label16", "Complete", QRect(272, 80, 72, 18), kCaptionColour, theme::InterfaceFont(11));
-  Label12 = MakeLabel(this, "Label12", "0", QRect(346, 40, 80, 18), theme::kWhite, theme::InterfaceFont(12, true));
-  Label13 = MakeLabel(this, "Label13", "0", QRect(346, 60, 80, 18), theme::kWhite, theme::InterfaceFont(12, true));
-  Label15 = MakeLabel(this, "Label15", "0%", QRect(346, 80, 80, 18), theme::kWhite, theme::InterfaceFont(12, true));
-  Image15 = new EffectBar(this, "Image15", QPoint(432, 44));
-  Progress = new ProgressView(this, "ProgressImage", QPoint(462, 44));
+  Counters = BuildCounterBand(this, Image1);
   BuildCompletion(QRect(20, 36, 425, 64), true);
 
   Label31 = MakeLabel(this, "Label31", {}, QRect(30, 110, 548, 32), theme::kMaroon, WordFont({}, 12, true));
@@ -67,9 +50,7 @@ void TTraining2Form::FormShow() {
   ShowListFrame(FromUtf8(list.ListName));
   Label18->setText(QString::number(list.EntryCount));
   SetCompletionCaptions();
-  findChild<QLabel*>("Label11")->setText(Russian() ? QString::fromUtf8("Выучено") : "Learnt");
-  findChild<QLabel*>("Label14")->setText(Russian() ? QString::fromUtf8("Верно") : "Correct");
-  findChild<QLabel*>("Label16")->setText(Russian() ? QString::fromUtf8("Эффект.") : "Complete");
+  SetCounterCaptions(Counters, Russian());
   Label5->setText(Russian() ? QString::fromUtf8("Вспомните слово и нажмите кн. SHOW, чтобы проверить себя")
                             : "Recall the meaning of this word and click on SHOW to check yourself");
   Image18->SetCaption(Russian() ? QString::fromUtf8("Я знаю") : "I know");
@@ -127,10 +108,7 @@ void TTraining2Form::Render(const Effects& effects) {
   Image18->SetEnabled(revealed);
   Image18->SetCaptionColour(revealed ? theme::kYellow : theme::kGray);
 
-  Label12->setText(QString::number(screen.Counters.Learnt));
-  Label13->setText(QString::number(screen.Counters.Correct));
-  Label15->setText(QString::fromStdString(screen.Counters.PercentText));
-  Image15->SetLimeHeight(screen.Counters.LimeHeight);
+  ShowCounterView(Counters, screen.Counters);
   Progress->SetPicture(screen.Progress);
   ShowCompletion(screen.Phase == FlashCardPhase::Complete);
   if (effects.Beep) Beep();

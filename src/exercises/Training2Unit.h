@@ -24,11 +24,12 @@ class TTraining2Form : public ExerciseForm {
   QLabel* Label18;  // entry count
   PictureImage* Image21;  // right answer
   PictureButton* Image18;  // "I know" (picture Image16, pressed Image17, caption Label2)
-  QLabel* Label12;
-  QLabel* Label13;
-  QLabel* Label15;
-  EffectBar* Image15;
-  ProgressView* Progress;
+  CounterBand Counters;
+  QLabel*& Label12 = Counters.Learnt;
+  QLabel*& Label13 = Counters.Correct;
+  QLabel*& Label15 = Counters.Complete;
+  EffectBar*& Image15 = Counters.Bar;
+  ProgressView*& Progress = Counters.Progress;
   PictureButton* Image2;  // read (picture Image9, caption Label3)
 
   void Image31MouseUp();
