@@ -289,21 +289,27 @@ void PaintCompletion(QPainter& painter, const QRectF& rect) {
 }
 
 void PaintEmblem(QPainter& painter, const QRectF& rect) {
+  // The application icon's mark (assets/icons/zelto.svg): a speech bubble
+  // holding a Z, on a 256-unit grid.
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRectF card = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-  QLinearGradient fill(card.topLeft(), card.bottomRight());
-  fill.setColorAt(0, QColor(0x4f, 0xd1, 0xc5));
-  fill.setColorAt(1, QColor(0x1e, 0x7f, 0xb8));
-  painter.setPen(QPen(QColor(0x0b, 0x2c, 0x4a), 1));
+  painter.translate(rect.topLeft());
+  painter.scale(rect.width() / 256.0, rect.height() / 256.0);
+  QPainterPath bubble;
+  bubble.addRoundedRect(QRectF(16, 16, 224, 184), 40, 40);
+  QPainterPath tail;
+  tail.addPolygon(QPolygonF({QPointF(112, 199), QPointF(48, 248), QPointF(64, 199)}));
+  bubble = bubble.united(tail);
+  QLinearGradient fill(0, 16, 0, 248);
+  fill.setColorAt(0, QColor(0x3f, 0xb0, 0xe6));
+  fill.setColorAt(1, QColor(0x1a, 0x66, 0xad));
+  painter.setPen(Qt::NoPen);
   painter.setBrush(fill);
-  const qreal radius = card.width() * 0.22;
-  painter.drawRoundedRect(card, radius, radius);
-  QFont font = InterfaceFont(1, true);
-  font.setPixelSize(std::max(6, int(card.height() * 0.72)));
-  painter.setFont(font);
-  painter.setPen(Qt::white);
-  painter.drawText(card, Qt::AlignCenter, "Z");
+  painter.drawPath(bubble);
+  const QPolygonF z({QPointF(64, 48), QPointF(192, 48), QPointF(192, 80), QPointF(112, 144), QPointF(192, 144),
+                     QPointF(192, 176), QPointF(64, 176), QPointF(64, 144), QPointF(144, 80), QPointF(64, 80)});
+  painter.setBrush(Qt::white);
+  painter.drawPolygon(z);
   painter.restore();
 }
 
