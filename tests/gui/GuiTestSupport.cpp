@@ -49,6 +49,8 @@ AppRun::AppRun(double now, int layoutDpi) {
   services.prompt = std::move(fakePrompt);
   services.clock = std::move(fixedClock);
   services.layoutDpi = [layoutDpi] { return layoutDpi; };
+  // The learner's own font folder stays out of the tests.
+  services.userFontFolder = QString::fromStdString(dir.path() + "/fonts");
   auto fakeSpeech = std::make_shared<FakeSpeechSystem>();
   speech = fakeSpeech.get();
   services.speech = std::move(fakeSpeech);
