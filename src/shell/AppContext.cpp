@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "AboutUnit.h"
+#include "BoxUnit.h"
 #include "FontRegistry.h"
 #include "HelpUnit.h"
 #include "IconUnit.h"
@@ -17,6 +18,7 @@
 #include "QtText.h"
 #include "ScreenMetrics.h"
 #include "SpeakingRoutine.h"
+#include "SpellingUnit.h"
 #include "Training1Unit.h"
 #include "Training2Unit.h"
 #include "VoiceUnit.h"
@@ -30,9 +32,11 @@ AppContext::AppContext(QString baseDir, PlatformServices services)
 
 AppContext::~AppContext() {
   // Windows go in the reverse of their creation order.
+  BoxForm.reset();
   VoiceForm.reset();
   MsgForm.reset();
   IconForm.reset();
+  SpellingForm.reset();
   Training2Form.reset();
   Training1Form.reset();
   AboutForm.reset();
@@ -58,9 +62,11 @@ void AppContext::Start() {
   AboutForm = std::make_unique<TAboutForm>(*this);
   Training1Form = std::make_unique<TTraining1Form>(*this);
   Training2Form = std::make_unique<TTraining2Form>(*this);
+  SpellingForm = std::make_unique<TSpellingForm>(*this);
   IconForm = std::make_unique<TIconForm>(*this);
   MsgForm = std::make_unique<TMsgForm>(*this);
   VoiceForm = std::make_unique<TVoiceForm>(*this);
+  BoxForm = std::make_unique<TBoxForm>(*this);
   MainForm->show();
 }
 
@@ -101,6 +107,10 @@ QWidget* AppContext::WindowForRestoreTarget(int target) const {
       return Training1Form.get();
     case 4:
       return Training2Form.get();
+    case 5:
+      return SpellingForm.get();
+    case 8:
+      return BoxForm.get();
     default:
       return nullptr;
   }
