@@ -130,7 +130,9 @@ void TBoxForm::Render(const Effects& effects) {
       Label3->clear();
       break;
   }
-  Label3->setVisible(screen.Status != StatusLine::Hidden);
+  // A window that opens complete does not ask for a START it has disabled.
+  const bool askingForStart = screen.Status == StatusLine::ClickStart && screen.Complete;
+  Label3->setVisible(screen.Status != StatusLine::Hidden && !askingForStart);
   Image2->setVisible(screen.RightPicture);
 
   Image31->SetEnabled(screen.StartEnabled);

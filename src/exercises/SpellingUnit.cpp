@@ -21,6 +21,8 @@ const QRect kQuestionPanel(20, 104, 610, 188);
 // The white frame the answer box sits in, a little larger than the box.
 const QRect kAnswerFrame(28, 208, 593, 30);
 const QRect kAnswerBox(33, 211, 583, 24);
+// A box that takes no typing says so: grey text on a shaded face.
+const QColor kDisabledBox(0xe6, 0xea, 0xf2);
 constexpr int kHintDisplayTime = 6000;
 
 QLabel* CounterValue(QWidget* parent, const QString& name, int y) {
@@ -95,7 +97,8 @@ TSpellingForm::TSpellingForm(AppContext& context)
   Edit4->setAutoFillBackground(true);
   QPalette palette = Edit4->palette();
   palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, theme::kNavy);
+  palette.setColor(QPalette::Disabled, QPalette::Base, kDisabledBox);
+  palette.setColor(QPalette::Disabled, QPalette::Text, theme::kGray);
   Edit4->setPalette(palette);
   validator_ = new CodePageValidator(Edit4);
   Edit4->setValidator(validator_);
@@ -179,7 +182,9 @@ void TSpellingForm::Render(const Effects& effects) {
   }
   Edit4->setEnabled(screen.AnswerEnabled);
   QPalette palette = Edit4->palette();
-  palette.setColor(QPalette::Text, screen.AnswerTextColour == AnswerColour::Red ? theme::kRed : theme::kNavy);
+  const QColor answer = screen.AnswerTextColour == AnswerColour::Red ? theme::kRed : theme::kNavy;
+  palette.setColor(QPalette::Active, QPalette::Text, answer);
+  palette.setColor(QPalette::Inactive, QPalette::Text, answer);
   Edit4->setPalette(palette);
   Label19->setVisible(screen.InstructionVisible);
 

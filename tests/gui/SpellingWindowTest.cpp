@@ -37,7 +37,7 @@ struct SpellingRun {
   std::uint16_t Score(std::uint16_t entry = 1) const {
     return run.context->ActiveWordList->GetScores(entry)[slot::kSpelling];
   }
-  QColor AnswerColour() const { return form()->Edit4->palette().color(QPalette::Text); }
+  QColor AnswerColour() const { return form()->Edit4->palette().color(QPalette::Active, QPalette::Text); }
   int Beeps() const { return run.prompt->beeps; }
 
   AppRun run{kNow};
@@ -99,8 +99,13 @@ TEST(SpellingWindow, SpellCheckColoursTheAnswerRedWhileItIsWrong) {
       QColor colour;
       int beeps;
     } steps[] = {
-        {"h", theme::kNavy, 0},  {"x", theme::kRed, 1},   {"\b", theme::kNavy, 1},
-        {"o", theme::kNavy, 1}, {"q", theme::kRed, 2},   {"\b", theme::kNavy, 2},
+        {"h", theme::kNavy, 0},
+        {"x", theme::kRed, 1},
+        {QString::fromUtf8("é"), theme::kRed, 2},  // refused: one beep, the box unchanged
+        {"\b", theme::kNavy, 2},
+        {"o", theme::kNavy, 2},
+        {"q", theme::kRed, 3},
+        {"\b", theme::kNavy, 3},
     };
     for (const auto& step : steps) {
       Type(f->Edit4, step.keys);

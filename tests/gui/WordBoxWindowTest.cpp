@@ -96,6 +96,7 @@ TEST(WordBoxWindow, AListOfLongWordsOnlyOpensCompleteWithoutABeepAndWithABlankPr
     EXPECT_EQ(f->findChild<QLabel*>("Label3c"), nullptr);
     EXPECT_FALSE(f->Image31->IsEnabled());
     EXPECT_EQ(LabelColour(f->Label10()), theme::kBlack);
+    EXPECT_FALSE(f->Label3->isVisible());  // no call for the disabled START
     EXPECT_FALSE(f->Image20->Picture().Background);
     EXPECT_TRUE(f->Image20->Picture().Columns.empty());
     const QImage picture = f->Image20->grab().toImage();
