@@ -28,7 +28,6 @@ void CubeRow::SetLetters(const AnsiString& letters) {
 void CubeRow::SetFontFamily(const QString& family) {
   letterFont_ = QFont(family);
   letterFont_.setPointSize(kCubeFontPoints);
-  letterFont_.setBold(true);
   update();
 }
 
@@ -46,9 +45,13 @@ void CubeRow::paintEvent(QPaintEvent*) {
     painter.drawRect(square);
     const char letter = letters_[i];
     painter.setPen(kLetterColour);
+    // A letter wider than its cube (a bold "Ж" or "W") is cut at the cube's
+    // edge instead of spilling into the gap and the next cube.
+    painter.setClipRect(QRect(cube.Left, cube.Top, kCubeSize, kCubeSize));
     const QRect cell(cube.Left + CubeLetterOffset(letter), kCubeLetterTop, kCubeSize, kCubeSize);
     painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, FromAnsi(AnsiString(1, letter)));
-    // The border again over the letter, so that a wide letter stays inside.
+    painter.setClipping(false);
+    // The border again over the letter.
     painter.setPen(QPen(kCubeBorder, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(square);

@@ -11,10 +11,28 @@
 
 namespace zelto::test {
 
+namespace {
+// Notes whether a window has been closed: a window left hidden (minimised
+// with nothing to restore it) still runs its modal loop.
+class CloseWatcher : public QObject {
+ public:
+  bool closed = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) closed = true;
+    return false;
+  }
+};
+}  // namespace
+
 void InModeWindow(PictureButton* modeButton, QWidget* window, const std::function<void()>& steps) {
   WhenVisible(window, [window, steps] {
+    CloseWatcher watcher;
+    window->installEventFilter(&watcher);
     steps();
-    if (window->isVisible()) window->close();
+    window->removeEventFilter(&watcher);
+    if (!watcher.closed) window->close();
   });
   modeButton->Click();
 }

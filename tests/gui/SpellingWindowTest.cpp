@@ -145,6 +145,8 @@ TEST(SpellingWindow, EnterMovesOnWithoutReachingTheBoxAndCountsAnAttempt) {
   SpellingRun r;
   r.InSpelling([&] {
     auto* f = r.form();
+    int returns = 0;
+    QObject::connect(f->Edit4, &QLineEdit::returnPressed, [&returns] { ++returns; });
     f->Image31->Click();
     Type(f->Edit4, "house");  // 1 right of 1
     Type(f->Edit4, "\r");     // an empty box moves on too
@@ -156,6 +158,7 @@ TEST(SpellingWindow, EnterMovesOnWithoutReachingTheBoxAndCountsAnAttempt) {
     EXPECT_EQ(f->Label13->text(), "2");
     EXPECT_EQ(f->Label15->text(), "66%");
     EXPECT_EQ(f->Session().State().Session.AttemptCount, 3);
+    EXPECT_EQ(returns, 0);
   });
   EXPECT_EQ(r.Score(), 2);
 }
@@ -190,6 +193,12 @@ TEST(SpellingWindow, TheBoxRefusesCharactersTheListCannotHoldWithABeep) {
     EXPECT_EQ(f->Edit4->text(), "h  se");
     EXPECT_EQ(f->Edit4->cursorPosition(), 5);
     EXPECT_EQ(r.Beeps(), 4);
+    f->Edit4->setCursorPosition(1);
+    QApplication::clipboard()->setText(QString::fromUtf8("ü1ü"));
+    f->Edit4->paste();
+    EXPECT_EQ(f->Edit4->text(), "h1  se");
+    EXPECT_EQ(f->Edit4->cursorPosition(), 2);  // after what was pasted
+    EXPECT_EQ(r.Beeps(), 5);
   });
 }
 

@@ -109,7 +109,7 @@ TEST(WordBoxWindow, AListOfLongWordsOnlyOpensCompleteWithoutABeepAndWithABlankPr
 }
 
 TEST(WordBoxWindow, CubesAreYellowSquaresWithARedBorderAndSpacesAreBlankCubes) {
-  BoxRun r({{"a b"}});
+  BoxRun r({{"\xC6 W"}});  // "Ж W": wide letters stay inside their border
   r.InBox([&] {
     auto* f = r.form();
     f->Image31->Click();
