@@ -35,23 +35,38 @@ drive() {
     fi
   }
   click() { xdotool mousemove $((left + $1)) $((top + $2)) click 1; sleep "${3:-0.4}"; }
+  visible() { xdotool search --onlyvisible --name '^Zelto5$' 2>/dev/null | sort | tr '\n' ' '; }
+  # A click that shows another window: later clicks must wait for it, or
+  # they land on the window that was there before.
+  switch_window() {
+    local before tries
+    before=$(visible)
+    click "$1" "$2" 0.1
+    for ((tries = 0; tries < 100; tries++)); do
+      [[ "$(visible)" != "$before" && -n "$(visible)" ]] && { sleep 0.5; return 0; }
+      sleep 0.1
+    done
+    shot no-window-change
+    echo "no other window came after the click at $1,$2" >&2
+    exit 1
+  }
 
   xdotool mousemove $((left + 100)) $((top + 90)) click --repeat 2 --delay 120 1  # the list's row
   sleep 0.8
   shot opened
 
   # SPELLING: A-B-C, START, type the word.
-  click 577 196 1.0
+  switch_window 577 196
   click 232 64      # "A-B-C"
   click 83 308      # START
   click 324 223     # into the answer box
   xdotool type --delay 80 "$word"
   sleep 0.5
   shot spelling
-  click 515 14 1.0  # main
+  switch_window 515 14  # main
 
   # WORD BOX: A-B-C, START, then every order of the cubes.
-  click 577 171 1.0
+  switch_window 577 171
   click 232 64      # "A-B-C"
   click 83 308 0.6  # START
   shot wordbox
@@ -89,7 +104,7 @@ drive() {
   }
   permute -- "${upper[@]}"
   shot wordbox-tried
-  click 515 14 1.0  # main
+  switch_window 515 14  # main
 
   click 191 45      # save
   click 618 14      # close the program
