@@ -28,8 +28,8 @@ struct Window {
 };
 
 const Window kWindows[] = {
-    {"spelling", &TMainForm::Image40, [](AppContext& c) -> ExerciseForm* { return c.SpellingForm.get(); }, 5, true},
-    {"word box", &TMainForm::Image58, [](AppContext& c) -> ExerciseForm* { return c.BoxForm.get(); }, 8, false},
+    {"Spelling", &TMainForm::Image40, [](AppContext& c) -> ExerciseForm* { return c.SpellingForm.get(); }, 5, true},
+    {"WordBox", &TMainForm::Image58, [](AppContext& c) -> ExerciseForm* { return c.BoxForm.get(); }, 8, false},
 };
 
 class ExerciseChrome : public ::testing::TestWithParam<Window> {
@@ -107,9 +107,7 @@ TEST_P(ExerciseChrome, MinimiseGoesToTheIconBarAndRestoreShowsTheWindowIdleAgain
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ExerciseChrome, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<Window>& info) {
-                           return info.param.restoreTarget == 5 ? "Spelling" : "WordBox";
-                         });
+                         [](const ::testing::TestParamInfo<Window>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace zelto::test

@@ -303,7 +303,7 @@ TEST(WordBoxWindow, ReadingSpeaksTheWordInLowerCaseWhileTheCubesShowCapitals) {
     EXPECT_TRUE(f->CheckBox1->isEnabled());
     f->CheckBox1->setChecked(true);
     f->Image31->Click();
-    EXPECT_EQ(AnsiString(f->Image101->Letters()).size(), 3u);
+    EXPECT_EQ(f->Image101->Letters().size(), 3u);
     for (const char c : f->Image101->Letters()) EXPECT_NE(AnsiString("\xC4\xCE\xCC").find(c), AnsiString::npos);
     f->Image16->Click();
     Compose(f);
