@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "AboutUnit.h"
+#include "BoxUnit.h"
 #include "FontRegistry.h"
 #include "HelpUnit.h"
 #include "IconUnit.h"
@@ -18,6 +19,7 @@
 #include "QtText.h"
 #include "ScreenMetrics.h"
 #include "SpeakingRoutine.h"
+#include "SpellingUnit.h"
 #include "Training1Unit.h"
 #include "Training2Unit.h"
 #include "VoiceUnit.h"
@@ -31,10 +33,12 @@ AppContext::AppContext(QString baseDir, PlatformServices services)
 
 AppContext::~AppContext() {
   // Windows go in the reverse of their creation order.
+  BoxForm.reset();
   VoiceForm.reset();
   MsgForm.reset();
   IconForm.reset();
   PuzzleForm.reset();
+  SpellingForm.reset();
   Training2Form.reset();
   Training1Form.reset();
   AboutForm.reset();
@@ -60,10 +64,12 @@ void AppContext::Start() {
   AboutForm = std::make_unique<TAboutForm>(*this);
   Training1Form = std::make_unique<TTraining1Form>(*this);
   Training2Form = std::make_unique<TTraining2Form>(*this);
+  SpellingForm = std::make_unique<TSpellingForm>(*this);
   PuzzleForm = std::make_unique<TPuzzleForm>(*this);
   IconForm = std::make_unique<TIconForm>(*this);
   MsgForm = std::make_unique<TMsgForm>(*this);
   VoiceForm = std::make_unique<TVoiceForm>(*this);
+  BoxForm = std::make_unique<TBoxForm>(*this);
   MainForm->show();
 }
 
@@ -104,8 +110,12 @@ QWidget* AppContext::WindowForRestoreTarget(int target) const {
       return Training1Form.get();
     case 4:
       return Training2Form.get();
+    case 5:
+      return SpellingForm.get();
     case 7:
       return PuzzleForm.get();
+    case 8:
+      return BoxForm.get();
     default:
       return nullptr;
   }

@@ -21,6 +21,7 @@ class PromptService;
 class SpeakingRoutine;
 class SpeechSystem;
 class TAboutForm;
+class TBoxForm;
 class THelpForm;
 class TIconForm;
 class TMainForm;
@@ -28,6 +29,7 @@ class TMsgForm;
 class TNewGlosForm;
 class TOptionsForm;
 class TPuzzleForm;
+class TSpellingForm;
 class TTraining1Form;
 class TTraining2Form;
 class TVoiceForm;
@@ -95,10 +97,12 @@ class AppContext {
   std::unique_ptr<TAboutForm> AboutForm;
   std::unique_ptr<TTraining1Form> Training1Form;
   std::unique_ptr<TTraining2Form> Training2Form;
+  std::unique_ptr<TSpellingForm> SpellingForm;
   std::unique_ptr<TPuzzleForm> PuzzleForm;
   std::unique_ptr<TIconForm> IconForm;
   std::unique_ptr<TMsgForm> MsgForm;
   std::unique_ptr<TVoiceForm> VoiceForm;
+  std::unique_ptr<TBoxForm> BoxForm;
 
  private:
   QString startDir_;

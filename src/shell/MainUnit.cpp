@@ -15,8 +15,10 @@
 #include "NewGlosUnit.h"
 #include "OptionsUnit.h"
 #include "AboutUnit.h"
+#include "BoxUnit.h"
 #include "PromptService.h"
 #include "QtText.h"
+#include "SpellingUnit.h"
 #include "TextFile.h"
 #include "Training1Unit.h"
 #include "Training2Unit.h"
@@ -191,8 +193,9 @@ void TMainForm::BuildControls() {
           [this] { OpenModeWindow(ctx_.Training1Form.get(), false); });
   connect(Image37, &PictureButton::activated, this,
           [this] { OpenModeWindow(ctx_.Training2Form.get(), false); });
-  connect(Image58, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
-  connect(Image40, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
+  connect(Image58, &PictureButton::activated, this, [this] { OpenModeWindow(ctx_.BoxForm.get(), false); });
+  connect(Image40, &PictureButton::activated, this,
+          [this] { OpenModeWindow(ctx_.SpellingForm.get(), false); });
   connect(Image46, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
   connect(Image61, &PictureButton::activated, this, [this] { Image61MouseUp(); });
   connect(Image55, &PictureButton::activated, this, [this] { Image55MouseUp(); });

@@ -68,6 +68,8 @@ QColor Pixel(QWidget* widget, int x, int y) { return widget->grab().toImage().pi
 TEST_F(ExerciseWindows, MultipleChoiceStartsInTheOpenDirectionWhenSlotZeroIsComplete) {
   Start({{"apple", "Apl", "yabloko", {3, 0, 0, 0, 0}}, {"house", "haus", "dom", {3, 1, 0, 0, 0}}});
   InWindow(run.Main().Image34, &choice(), [this] {
+    EXPECT_EQ(choice().Label17->text(), "Zelto - Words");
+    EXPECT_EQ(choice().Label18->text(), "2");
     EXPECT_EQ(choice().Session().State().Direction, 1);
     EXPECT_FALSE(choice().Label6->isEnabled());
     EXPECT_TRUE(choice().Label7->isEnabled());

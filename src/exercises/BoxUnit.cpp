@@ -1,0 +1,192 @@
+#include "BoxUnit.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "AppContext.h"
+#include "MainUnit.h"
+#include "QtText.h"
+#include "SpeakingRoutine.h"
+
+namespace zelto {
+
+namespace {
+
+const QColor kCaptionColour(0xd8, 0xe2, 0xf5);
+const QRect kWordPanel(20, 104, 610, 188);
+const QRect kProgressFrame(461, 49, 151, 49);
+constexpr int kRowLeft = 37;  // the rows in the middle of the panel
+constexpr int kSourceRowTop = 156;
+constexpr int kAnswerRowTop = 214;
+
+QFont PixelFont(const QString& family, int pixels, bool bold) {
+  QFont font(family);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+TBoxForm::TBoxForm(AppContext& context)
+    : ExerciseForm(context, {"BoxForm", "Label2", "Back to main window", 8, false, VoiceReport::TwoMessages}),
+      session_(*context.ActiveWordList, random_) {
+  Image1->AddPanel(kWordPanel);
+  Image1->AddDecoration([](QPainter& p) {
+    p.setPen(QColor(0x0a, 0x16, 0x33));
+    p.drawRect(kProgressFrame);
+  });
+  connect(Image1, &FrameBackground::mouseMoved, this, [this] { Image1MouseMove(); });
+
+  BuildOrder("Image18", "Image19", QPoint(184, 36));
+  connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
+  connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
+
+  MakeLabel(this, "Label14", "words total", QRect(272, 46, 80, 18), kCaptionColour, theme::InterfaceFont(11));
+  MakeLabel(this, "Label16", "words done", QRect(272, 70, 80, 18), kCaptionColour, theme::InterfaceFont(11));
+  Label13 = MakeLabel(this, "Label13", "0", QRect(356, 46, 70, 18), theme::kWhite, theme::InterfaceFont(12, true));
+  Label15 = MakeLabel(this, "Label15", "0", QRect(356, 70, 70, 18), theme::kWhite, theme::InterfaceFont(12, true));
+  MakeLabel(this, "ProgressTitle", "Progress", QRect(462, 33, 150, 15), theme::kSilver,
+            theme::InterfaceFont(11, true));
+  Image20 = new ProgressView(this, "Image20", kProgressFrame.topLeft() + QPoint(1, 1));
+  BuildCompletion(QRect(20, 36, 425, 64), false);
+
+  Label31 = MakeLabel(this, "Label31", {}, QRect(30, 110, 548, 22), theme::kMaroon, PixelFont({}, 15, true));
+  Label32 = MakeLabel(this, "Label32", {}, QRect(kRowLeft, 134, 420, 18), theme::kGray, theme::InterfaceFont(11));
+  Image101 = new CubeRow(this, "Image101", QPoint(kRowLeft, kSourceRowTop));
+  Label5 = MakeLabel(this, "Label5", {}, QRect(kRowLeft, 182, kCubeRowWidth, 28), theme::kNavy,
+                     PixelFont({}, 19, false));
+  Image102 = new CubeRow(this, "Image102", QPoint(kRowLeft, kAnswerRowTop));
+  connect(Image101, &CubeRow::mouseDown, this, [this](int x) { Image101MouseDown(x); });
+  connect(Image101, &CubeRow::mouseMoved, this, [this](int x) { Image101MouseMove(x); });
+  connect(Image102, &CubeRow::mouseDown, this, [this](int x) { Image102MouseDown(x); });
+  connect(Image102, &CubeRow::mouseMoved, this, [this](int x) { Image102MouseMove(x); });
+
+  Label3 = MakeLabel(this, "Label3", {}, QRect(330, 252, 246, 20), theme::kNavy, theme::InterfaceFont(12, true),
+                     Qt::AlignRight | Qt::AlignVCenter);
+  Image2 = AddAnswerPicture("Image2", QRect(586, 244, 35, 36), true);
+
+  Image10 = AddCommandButton({"Image10", "Image10Pressed", "Label6", "Image9"}, QRect(150, 296, 62, 24), "hint",
+                             "Get a hint");
+  connect(Image10, &PictureButton::activated, this, [this] { Image10MouseUp(); });
+  Image16 = AddCommandButton({"Image16", "Image16Pressed", "Label7", "Image15"}, QRect(218, 296, 62, 24), "read",
+                             "Read word");
+  connect(Image16, &PictureButton::activated, this, [this] { Image16MouseUp(); });
+  BuildReadingBoxes(QPoint(294, 299), QString::fromUtf8("Изменить стиль шрифта"), true);
+  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+
+  connect(Image31, &PictureButton::pressedDown, this, [this] { Image31MouseDown(); });
+  connect(Image31, &PictureButton::activated, this, [this] { Image31MouseUp(); });
+  ShowOrder(session_.State().OrderMode);
+}
+
+void TBoxForm::FormShow() {
+  const auto& list = *ctx_.ActiveWordList;
+  ShowListFrame(FromUtf8(list.ListName));
+  SetCompletionCaptions();
+  Label32->setText(Russian() ? QString::fromUtf8("Составьте слово из набора букв-кубиков")
+                             : "Compose word/phrase using this set of letters");
+  random_.Reseed(SeedFromTime());
+  const Effects effects = session_.Show();
+  PrepareSpeech(Image16);
+  Render(effects);
+}
+
+void TBoxForm::ApplyFonts() {
+  const auto& main = *ctx_.MainForm;
+  Label31->setFont(PixelFont(main.Font2, 15, CheckBox2->isChecked()));
+  Label5->setFont(PixelFont(main.Font1, 19, false));
+  Image101->SetFontFamily(main.Font1);
+  Image102->SetFontFamily(main.Font1);
+}
+
+void TBoxForm::DrawRows() {
+  const auto& state = session_.State();
+  Image101->SetLetters(state.RemainingLetters);
+  Image102->SetLetters(state.ComposedLetters);
+}
+
+void TBoxForm::Render(const Effects& effects) {
+  const auto& screen = session_.Screen();
+  ApplyFonts();
+  ShowOrder(session_.State().OrderMode);
+  Label31->setText(FromAnsi(screen.Translation));
+  Label5->setText(FromAnsi(screen.Hint));
+  Label32->setVisible(screen.InstructionVisible);
+  DrawRows();
+
+  switch (screen.Status) {
+    case StatusLine::ClickStart:
+      Label3->setText("Click START button");
+      SetLabelColour(Label3, theme::kNavy);
+      break;
+    case StatusLine::Ok:
+      Label3->setText("OK!");
+      SetLabelColour(Label3, theme::kGreen);
+      break;
+    case StatusLine::TryAgain:
+    case StatusLine::Hidden:
+    case StatusLine::Empty:
+      Label3->clear();
+      break;
+  }
+  // A window that opens complete does not ask for a START it has disabled.
+  const bool askingForStart = screen.Status == StatusLine::ClickStart && screen.Complete;
+  Label3->setVisible(screen.Status != StatusLine::Hidden && !askingForStart);
+  Image2->setVisible(screen.RightPicture);
+
+  Image31->SetEnabled(screen.StartEnabled);
+  Image31->SetCaption(screen.StartCaptionNext ? "NEXT" : "START");
+  Image31->SetCaptionColour(screen.Complete ? theme::kBlack : theme::kLime);
+  Label13->setText(QString::number(screen.WordsTotal));
+  Label15->setText(QString::number(screen.WordsDone));
+  Image20->SetPicture(screen.Progress);
+  ShowCompletion(screen.Complete);
+  if (effects.Beep) Beep();
+}
+
+void TBoxForm::Image31MouseDown() { Image31->SetCaption("NEXT"); }
+
+void TBoxForm::Image31MouseUp() { Render(session_.PressStart()); }
+
+void TBoxForm::ShowCursor(CubeRow* row, int x) {
+  row->setCursor(HandCursorAt(x, row->Letters().size()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TBoxForm::Image101MouseDown(int x) {
+  Image101->setCursor(Qt::ArrowCursor);
+  const Effects effects = session_.ClickSourceRow(x);
+  Render(effects);
+  SpeakIfAutoRead(effects);
+}
+
+void TBoxForm::Image101MouseMove(int x) { ShowCursor(Image101, x); }
+
+void TBoxForm::Image102MouseDown(int x) {
+  Image102->setCursor(Qt::ArrowCursor);
+  session_.ClickAnswerRow(x);
+  Render({});
+}
+
+void TBoxForm::Image102MouseMove(int x) { ShowCursor(Image102, x); }
+
+void TBoxForm::Image1MouseMove() {
+  Image101->setCursor(Qt::ArrowCursor);
+  Image102->setCursor(Qt::ArrowCursor);
+}
+
+void TBoxForm::Image10MouseUp() {
+  session_.ShowHint();
+  Render({});
+}
+
+void TBoxForm::Image16MouseUp() { Speak(session_.SpokenWord()); }
+
+void TBoxForm::Label8Click(WalkOrder order) {
+  session_.ClickOrder(order);
+  ShowOrder(order);
+}
+
+void TBoxForm::CheckBox2Click() { ApplyFonts(); }
+
+}  // namespace zelto

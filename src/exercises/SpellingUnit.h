@@ -1,0 +1,67 @@
+// The spelling drill: a translation is shown and the learner types the word
+// into the answer box, which is checked at every change. "Get a hint" shows
+// the word; "Spell check" beeps at the first letter that goes wrong.
+#pragma once
+
+#include <QLineEdit>
+
+#include "ExerciseForm.h"
+#include "ExerciseWidgets.h"
+#include "exercises/Spelling.h"
+
+namespace zelto {
+
+class CodePageValidator;
+
+class TSpellingForm : public ExerciseForm {
+  Q_OBJECT
+
+ public:
+  explicit TSpellingForm(AppContext& context);
+
+  SpellingSession& Session() { return session_; }
+
+  QLabel* Label31;  // the translation
+  QLabel* Label32;  // the word, when shown
+  QLabel* Label33;  // its transcription
+  QLabel* Label19;  // instruction above the answer box
+  QLineEdit* Edit4;  // the answer box
+  QLabel* Label3;   // status
+  QLabel* Label18;  // entry count
+  PictureImage* Image20;  // right answer
+  ClickLabel* Label6;     // "Get a hint"
+  ClickLabel* Label7;     // "Spell check"
+  PictureImage* Image16;  // marker of the hint
+  PictureImage* Image17;  // marker of the spell check
+  CounterBand Counters;
+  QLabel*& Label12 = Counters.Learnt;
+  QLabel*& Label13 = Counters.Correct;
+  QLabel*& Label15 = Counters.Complete;
+  EffectBar*& Image15 = Counters.Bar;
+  ProgressView*& Progress = Counters.Progress;
+  PictureButton* Image2;  // read (picture Image7, caption Label5)
+
+  void Image31MouseUp();
+  void Edit4Change();
+  void Edit4KeyPress();
+  void Label6Click();
+  void Label7Click();
+  void Label7MouseMove();
+  void Label8Click(WalkOrder order);
+  void Image2MouseUp();
+  void CheckBox2Click();
+
+ protected:
+  void FormShow() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Render(const Effects& effects);
+  void ApplyFonts();
+  void SetCaptions();
+
+  SpellingSession session_;
+  CodePageValidator* validator_;
+};
+
+}  // namespace zelto

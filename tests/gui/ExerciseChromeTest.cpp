@@ -1,0 +1,114 @@
+// The chrome of the exercise windows: back to the main window, closing the
+// program through the main window, minimising to the icon bar and back, and
+// the shared window position.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "BoxUnit.h"
+#include "ExerciseWindowSupport.h"
+#include "GlsBuilder.h"
+#include "GuiTestSupport.h"
+#include "IconUnit.h"
+#include "MainUnit.h"
+#include "SpellingUnit.h"
+
+namespace zelto::test {
+namespace {
+
+constexpr double kNow = 46000.5;
+
+struct Window {
+  const char* name;
+  PictureButton* TMainForm::*modeButton;
+  ExerciseForm* (*form)(AppContext&);
+  int restoreTarget;
+  bool writesPositionWhenHidden;
+};
+
+const Window kWindows[] = {
+    {"Spelling", &TMainForm::Image40, [](AppContext& c) -> ExerciseForm* { return c.SpellingForm.get(); }, 5, true},
+    {"WordBox", &TMainForm::Image58, [](AppContext& c) -> ExerciseForm* { return c.BoxForm.get(); }, 8, false},
+};
+
+class ExerciseChrome : public ::testing::TestWithParam<Window> {
+ protected:
+  void SetUp() override {
+    GlsBuilder file("En", "Ru");
+    file.Entry("cat", "", "kot", kNow);
+    run.dir.WriteFile("Data/Words.gls", file.Bytes());
+    run.WriteCatalogue({"Words"});
+    run.Start();
+    run.OpenList("Words");
+    run.Main().move(40, 30);
+  }
+  ExerciseForm* form() { return GetParam().form(*run.context); }
+  void InWindow(const std::function<void()>& steps) {
+    InModeWindow(run.Main().*GetParam().modeButton, form(), steps);
+  }
+  QPoint SettingsPosition() const {
+    return {std::stoi(run.context->settings[Settings::kLeft]), std::stoi(run.context->settings[Settings::kTop])};
+  }
+
+  AppRun run{kNow};
+};
+
+TEST_P(ExerciseChrome, OpensWhereTheMainWindowWasAndMainReturnsToItsOwnPosition) {
+  InWindow([&] {
+    EXPECT_FALSE(run.Main().isVisible());
+    EXPECT_EQ(form()->pos(), QPoint(40, 30));
+    EXPECT_EQ(form()->Label17->text(), "Zelto - Words");
+    form()->move(210, 140);
+    form()->Image63->Click();
+    EXPECT_FALSE(form()->isVisible());
+  });
+  EXPECT_TRUE(run.Main().isVisible());
+  EXPECT_EQ(run.Main().pos(), QPoint(210, 140));
+  EXPECT_EQ(SettingsPosition(), QPoint(210, 140));
+  EXPECT_FALSE(run.quit);
+}
+
+TEST_P(ExerciseChrome, CloseEndsTheProgramThroughTheMainWindow) {
+  InWindow([&] {
+    form()->move(90, 70);
+    form()->Image5->Click();
+  });
+  EXPECT_TRUE(run.quit);
+  EXPECT_FALSE(run.Main().isVisible());
+  EXPECT_EQ(SettingsPosition(), QPoint(90, 70));
+}
+
+TEST_P(ExerciseChrome, MinimiseGoesToTheIconBarAndRestoreShowsTheWindowIdleAgain) {
+  auto* bar = run.context->IconForm.get();
+  InWindow([&] {
+    form()->Image31->Click();
+    EXPECT_EQ(form()->Label10()->text(), "NEXT");
+    form()->move(170, 120);
+    WhenVisible(bar, [&] {
+      EXPECT_FALSE(form()->isVisible());
+      EXPECT_FALSE(run.Main().isVisible());
+      EXPECT_EQ(bar->RestoreTarget, GetParam().restoreTarget);
+      EXPECT_EQ(SettingsPosition() == QPoint(170, 120), GetParam().writesPositionWhenHidden);
+      QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(bar->Image3, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(bar->Image3, &release);
+    });
+    form()->Image12->Click();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_TRUE(form()->isVisible());
+    EXPECT_FALSE(run.Main().isVisible());
+    EXPECT_EQ(form()->Label10()->text(), "START");  // shown afresh: the question is dropped
+    EXPECT_TRUE(form()->Image31->IsEnabled());
+  });
+  EXPECT_TRUE(run.Main().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ExerciseChrome, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<Window>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace zelto::test
