@@ -33,6 +33,16 @@ HotSpot::HotSpot(QWidget* parent, const QString& name, const QRect& geometry) : 
   setFocusPolicy(Qt::TabFocus);
 }
 
+void HotSpot::paintEvent(QPaintEvent*) {
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPen pen(theme::kYellow, 1, Qt::DotLine);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+}
+
 void HotSpot::mousePressEvent(QMouseEvent* event) {
   // Any mouse button presses the button; the press grabs the mouse, so the
   // release comes here wherever the pointer is then.

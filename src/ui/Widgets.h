@@ -42,7 +42,8 @@ class HotSpot : public QAbstractButton {
   void mouseMoved(QMouseEvent* event);
 
  protected:
-  void paintEvent(QPaintEvent*) override {}
+  // Transparent but for a focus ring while the keyboard is on it.
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
