@@ -121,14 +121,14 @@ void TMainForm::BuildControls() {
   connect(Image4, &PictureButton::activated, this, [this] { Image4MouseUp(); });
   connect(Image4->Spot(), &HotSpot::mouseMoved, this, [this] { Image4MouseMove(); });
 
-  struct SmallSpec {
+  struct SmallButton {
     PictureButton** member;
     ButtonNames names;
     const char* caption;
     int hoverCode;
     void (TMainForm::*action)();
   };
-  const SmallSpec smalls[] = {
+  const SmallButton smalls[] = {
       {&Image10, {"Image10", "Image9", "Label3", {}}, "open", 11, &TMainForm::Image10MouseUp},
       {&Image28, {"Image28", "Image26", "Label9", {}}, "new", 12, &TMainForm::Image28MouseUp},
       {&Image25, {"Image25", "Image23", "Label8", {}}, "save", 13, &TMainForm::Image25MouseUp},
@@ -139,28 +139,28 @@ void TMainForm::BuildControls() {
       {&Image11, {"Image11", "Image12", "Label4", {}}, "about", 17, &TMainForm::Image11MouseUp},
   };
   int x = kSmallLeft;
-  for (const auto& spec : smalls) {
-    auto* button = new PictureButton(this, spec.names, QRect(x, kSmallTop, 67, 18),
-                                     QRect(x + 2, kSmallTop + 2, 62, 14), Face::Small, spec.caption);
-    *spec.member = button;
+  for (const auto& layout : smalls) {
+    auto* button = new PictureButton(this, layout.names, QRect(x, kSmallTop, 67, 18),
+                                     QRect(x + 2, kSmallTop + 2, 62, 14), Face::Small, layout.caption);
+    *layout.member = button;
     x += kSmallStep;
-    if (spec.action) connect(button, &PictureButton::activated, this, spec.action);
-    if (spec.hoverCode) {
-      small_.push_back({button, spec.hoverCode});
-      const int code = spec.hoverCode;
+    if (layout.action) connect(button, &PictureButton::activated, this, layout.action);
+    if (layout.hoverCode) {
+      small_.push_back({button, layout.hoverCode});
+      const int code = layout.hoverCode;
       connect(button->Spot(), &HotSpot::mouseMoved, this, [this, code] { Image10MouseMove(code); });
     }
   }
   Image52->SetEnabled(false);
   Image52->SetCaptionColour(theme::kBlack);
 
-  struct LargeSpec {
+  struct LargeButtonLayout {
     PictureButton** member;
     ButtonNames names;
     const char* caption;
     int hoverCode;
   };
-  const LargeSpec larges[] = {
+  const LargeButtonLayout larges[] = {
       {&Image31, {"Image31", "Image30", "Label10", {}}, "WORD LIST", 1},
       {&Image61, {"Image61", "Image60", "Label22", {}}, "WORD SHOW", 10},
       {&Image34, {"Image34", "Image33", "Label11", {}}, "TRAINING 1", 2},
@@ -173,13 +173,13 @@ void TMainForm::BuildControls() {
       {&Image49, {"Image49", "Image48", "Label16", {}}, "Exit", 7},
   };
   int y = kLargeTop;
-  for (const auto& spec : larges) {
-    auto* button = new PictureButton(this, spec.names, QRect(kLargeLeft, y, 101, 23),
-                                     QRect(kLargeLeft + 2, y + 2, 97, 18), Face::Large, spec.caption);
-    *spec.member = button;
+  for (const auto& layout : larges) {
+    auto* button = new PictureButton(this, layout.names, QRect(kLargeLeft, y, 101, 23),
+                                     QRect(kLargeLeft + 2, y + 2, 97, 18), Face::Large, layout.caption);
+    *layout.member = button;
     y += kLargeStep;
-    large_.push_back({button, spec.hoverCode});
-    const int code = spec.hoverCode;
+    large_.push_back({button, layout.hoverCode});
+    const int code = layout.hoverCode;
     connect(button->Spot(), &HotSpot::mouseMoved, this, [this, code] { Image31MouseMove(code); });
   }
   Image43->SetEnabled(false);
