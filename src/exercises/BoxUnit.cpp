@@ -115,21 +115,7 @@ void TBoxForm::Render(const Effects& effects) {
   Label32->setVisible(screen.InstructionVisible);
   DrawRows();
 
-  switch (screen.Status) {
-    case StatusLine::ClickStart:
-      Label3->setText("Click START button");
-      SetLabelColour(Label3, theme::kNavy);
-      break;
-    case StatusLine::Ok:
-      Label3->setText("OK!");
-      SetLabelColour(Label3, theme::kGreen);
-      break;
-    case StatusLine::TryAgain:
-    case StatusLine::Hidden:
-    case StatusLine::Empty:
-      Label3->clear();
-      break;
-  }
+  ShowStatusLine(Label3, screen.Status);
   // A window that opens complete does not ask for a START it has disabled.
   const bool askingForStart = screen.Status == StatusLine::ClickStart && screen.Complete;
   Label3->setVisible(screen.Status != StatusLine::Hidden && !askingForStart);

@@ -88,6 +88,27 @@ void SetCounterCaptions(const CounterBand& band, bool russian) {
   band.CompleteCaption->setText(russian ? QString::fromUtf8("Эффект.") : "Complete");
 }
 
+void ShowStatusLine(QLabel* label, StatusLine status) {
+  switch (status) {
+    case StatusLine::ClickStart:
+      label->setText("Click START button");
+      SetLabelColour(label, theme::kNavy);
+      break;
+    case StatusLine::Ok:
+      label->setText("OK!");
+      SetLabelColour(label, theme::kGreen);
+      break;
+    case StatusLine::TryAgain:
+      label->setText("Try again");
+      SetLabelColour(label, theme::kRed);
+      break;
+    case StatusLine::Hidden:
+    case StatusLine::Empty:
+      label->clear();
+      break;
+  }
+}
+
 QLabel* BuildRecordCount(QWidget* form) {
   MakeLabel(form, "RecordsCaption", "records", QRect(420, 8, 60, 16), kCaptionColour, theme::InterfaceFont(11));
   return MakeLabel(form, "Label18", {}, QRect(376, 8, 40, 16), kCaptionColour, theme::InterfaceFont(11, true),

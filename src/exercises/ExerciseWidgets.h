@@ -57,6 +57,10 @@ class FrameBackground;
 CounterBand BuildCounterBand(QWidget* form, FrameBackground* background);
 void ShowCounterView(const CounterBand& band, const CounterView& view);
 void SetCounterCaptions(const CounterBand& band, bool russian);
+// The status line's words and colour for a session's status (its
+// visibility is the caller's).
+void ShowStatusLine(QLabel* label, StatusLine status);
+
 // The entry count beside the fixed caption "records" in the title bar.
 QLabel* BuildRecordCount(QWidget* form);
 

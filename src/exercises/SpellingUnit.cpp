@@ -167,21 +167,7 @@ void TSpellingForm::Render(const Effects& effects) {
   Edit4->setPalette(palette);
   Label19->setVisible(screen.InstructionVisible);
 
-  switch (screen.Status) {
-    case StatusLine::ClickStart:
-      Label3->setText("Click START button");
-      SetLabelColour(Label3, theme::kNavy);
-      break;
-    case StatusLine::Ok:
-      Label3->setText("OK!");
-      SetLabelColour(Label3, theme::kGreen);
-      break;
-    case StatusLine::TryAgain:
-    case StatusLine::Hidden:
-    case StatusLine::Empty:
-      Label3->clear();
-      break;
-  }
+  ShowStatusLine(Label3, screen.Status);
   Label3->setVisible(screen.Status != StatusLine::Hidden);
   Image20->setVisible(screen.RightPicture);
 

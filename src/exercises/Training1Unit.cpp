@@ -129,24 +129,7 @@ void TTraining1Form::Render(const Effects& effects) {
   Label32->setText(FromAnsi(screen.Feedback));
   Label33->setText(FromAnsi(screen.FeedbackTranscription));
   Label5->setVisible(screen.InstructionVisible);
-  switch (screen.Status) {
-    case StatusLine::ClickStart:
-      Label19->setText("Click START button");
-      SetLabelColour(Label19, theme::kNavy);
-      break;
-    case StatusLine::Ok:
-      Label19->setText("OK!");
-      SetLabelColour(Label19, theme::kGreen);
-      break;
-    case StatusLine::TryAgain:
-      Label19->setText("Try again");
-      SetLabelColour(Label19, theme::kRed);
-      break;
-    case StatusLine::Hidden:
-    case StatusLine::Empty:
-      Label19->clear();
-      break;
-  }
+  ShowStatusLine(Label19, screen.Status);
   Label19->setVisible(screen.Status != StatusLine::Hidden);
   Image20->setVisible(screen.RightPicture);
   Image16->setVisible(screen.WrongPicture);
