@@ -1,6 +1,7 @@
 #include "Widgets.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -33,8 +34,13 @@ HotSpot::HotSpot(QWidget* parent, const QString& name, const QRect& geometry) : 
   setFocusPolicy(Qt::TabFocus);
 }
 
+void HotSpot::focusInEvent(QFocusEvent* event) {
+  focusFromKeyboard_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  QAbstractButton::focusInEvent(event);
+}
+
 void HotSpot::paintEvent(QPaintEvent*) {
-  if (!hasFocus()) return;
+  if (!hasFocus() || !focusFromKeyboard_) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   QPen pen(theme::kYellow, 1, Qt::DotLine);

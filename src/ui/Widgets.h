@@ -49,9 +49,11 @@ class HotSpot : public QAbstractButton {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   bool down_ = false;
+  bool focusFromKeyboard_ = false;  // the ring shows only for Tab, not for a window's first focus
 };
 
 struct ButtonNames {
