@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "AppContext.h"
+#include "CodePageValidator.h"
 #include "FileNames.h"
 #include "MainUnit.h"
 #include "PromptService.h"
@@ -39,6 +40,8 @@ QComboBox* LanguageBox(QWidget* parent, const QString& name, const QStringList& 
   box->setEditable(true);
   box->addItems(items);
   box->lineEdit()->setMaxLength(4);
+  // The language names go into the list's header in its code page.
+  box->setValidator(new CodePageValidator(box));
   box->setEditText(text);
   box->setInsertPolicy(QComboBox::NoInsert);
   return box;
@@ -101,6 +104,10 @@ TNewGlosForm::TNewGlosForm(AppContext& context) : QDialog(nullptr), ctx_(context
   grid->setColumnStretch(2, 1);
   grid->setColumnMinimumWidth(0, 90);
 
+  for (QComboBox* box : {ComboBox1, ComboBox2}) {
+    connect(qobject_cast<const CodePageValidator*>(box->validator()), &CodePageValidator::refused, this,
+            [this] { ctx_.Prompt().Beep(); });
+  }
   connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     ListBox1->setCurrentItem(item);
     ListBox1Click();

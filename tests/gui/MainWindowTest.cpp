@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QScreen>
 #include <map>
 
@@ -228,6 +229,21 @@ TEST_F(MainWindow, NewAsksBeforeWritingOverAnExistingListFile) {
   EXPECT_EQ(run.dir.ReadFile("Data/Basics.gls").size(), 456u);
   // A name already in the catalogue goes in a second time.
   EXPECT_EQ(run.CatalogueFile(), (std::vector<std::string>{"animals", "Basics", "Basics", "Verbs"}));
+}
+
+TEST_F(MainWindow, LanguageBoxesRefuseWhatTheListHeaderCannotHold) {
+  WhenVisible(&dialog(), [this] {
+    QLineEdit* box = dialog().ComboBox1->lineEdit();
+    box->clear();
+    for (const QString& key : {QString::fromUtf8("Д"), QString::fromUtf8("日"), QString("e")}) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+      QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(box->text(), QString::fromUtf8("Дe"));
+    EXPECT_EQ(run.prompt->beeps, 1);
+    dialog().Button2->click();
+  });
+  main().Image28->Click();
 }
 
 TEST_F(MainWindow, NewAsksOnceInRussianAboutAModifiedList) {
