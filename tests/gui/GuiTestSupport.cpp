@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 
 #include "MainUnit.h"
@@ -119,5 +120,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  if (std::getenv("ZELTO_SOUND_TESTS")) {
+    // Qt Multimedia's PulseAudio client can abort while it is torn down at
+    // exit, after every test has passed; the sound tests end before that.
+    std::fflush(nullptr);
+    std::_Exit(result);
+  }
+  return result;
 }
