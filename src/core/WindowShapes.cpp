@@ -10,11 +10,6 @@ std::vector<Point> BigWindowOutline(int w, int h) {
           {19, 1}};
 }
 
-std::vector<Point> VocabularyWindowOutline() {
-  return {{6, 0},   {246, 0}, {249, 2}, {251, 6}, {251, 317}, {249, 321}, {245, 323},
-          {7, 323}, {2, 321}, {0, 317}, {0, 6},   {2, 2},     {6, 0}};
-}
-
 std::vector<Point> IconBarOutline() {
   return {{2, 0}, {122, 0}, {124, 2}, {124, 22}, {122, 24}, {2, 24}, {0, 22}, {0, 2}, {2, 0}};
 }

@@ -15,8 +15,6 @@ struct Point {
 // The 21-point outline shared by the big windows (650 × 326) and the word
 // show panel, for any width and height.
 std::vector<Point> BigWindowOutline(int width, int height);
-// The vocabulary window (253 × 324).
-std::vector<Point> VocabularyWindowOutline();
 // The icon bar (124 × 24).
 std::vector<Point> IconBarOutline();
 

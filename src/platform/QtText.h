@@ -22,11 +22,4 @@ inline AnsiString ToAnsi(const QString& text, std::size_t* replaced = nullptr) {
   return std::move(result.text);
 }
 
-// True when every character of the text has a byte in the code page.
-inline bool FitsAnsi(const QString& text) {
-  std::size_t replaced = 0;
-  ToAnsi(text, &replaced);
-  return replaced == 0;
-}
-
 }  // namespace zelto

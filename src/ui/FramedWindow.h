@@ -52,7 +52,6 @@ class FramedWindow : public QWidget {
 
   // Shows the window and returns when it has been closed.
   void ShowModal();
-  bool IsShownModally() const { return loop_ != nullptr; }
 
   FrameBackground* Image1;
 

@@ -172,13 +172,6 @@ void PictureButton::SetHint(const QString& hint) {
   hotSpot_->setAccessibleDescription(hint);
 }
 
-void PictureButton::SetVisible(bool visible) {
-  rest_->setVisible(visible);
-  if (!visible) pressed_->hide();
-  if (caption_) caption_->setVisible(visible);
-  hotSpot_->setVisible(visible);
-}
-
 void PictureButton::Click(Qt::MouseButton button) {
   if (!hotSpot_->isEnabled() || !hotSpot_->isVisible()) return;
   const QPointF centre(hotSpot_->width() / 2.0, hotSpot_->height() / 2.0);

@@ -84,7 +84,6 @@ class PictureButton : public QObject {
   void SetEnabled(bool enabled);
   bool IsEnabled() const;
   void SetHint(const QString& hint);
-  void SetVisible(bool visible);
 
   // Runs the press and release as a click with the given mouse button would.
   void Click(Qt::MouseButton button = Qt::LeftButton);
