@@ -14,18 +14,9 @@ work=$(mktemp -d)
 cp -r "$folder/Data" "$folder/Help" "$work/"
 ln -s "$folder/Zelto5" "$work/Zelto5"
 
-# A private display: never the learner's own desktop.
-xvfb=
-for display in $(seq 90 130); do
-  [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  sleep 1
-  if kill -0 "$xvfb" 2>/dev/null; then
-    export DISPLAY=":$display"
-    break
-  fi
-done
+source "$root/tests/e2e/lib.sh"
+e2e_xvfb
+xvfb=$E2E_XVFB
 program=
 cleanup() {
   [[ -n "$program" ]] && kill "$program" 2>/dev/null || true

@@ -19,7 +19,9 @@ e2e_cleanup() {
   rm -rf "$E2E_WORK"
 }
 
-e2e_start() {
+# A private Xvfb display, never the learner's own desktop: sets DISPLAY and
+# E2E_XVFB (the server's process).
+e2e_xvfb() {
   local display
   for display in $(seq 90 130); do
     [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
@@ -28,9 +30,14 @@ e2e_start() {
     sleep 1
     if kill -0 "$E2E_XVFB" 2>/dev/null; then
       export DISPLAY=":$display"
-      break
+      return 0
     fi
   done
+  echo "no free display for Xvfb"; return 1
+}
+
+e2e_start() {
+  e2e_xvfb
   (cd "$E2E_WORK" && exec ./Zelto5 >"$E2E_WORK/program.log" 2>&1) &
   E2E_PROGRAM=$!
   timeout 20 xdotool search --sync --onlyvisible --name '^Zelto5$' >/dev/null
