@@ -361,7 +361,6 @@ void TMainForm::OpenActiveList() {
 }
 
 void TMainForm::Image10MouseUp() {
-  CopyLanguagesIntoList();
   // A failed save keeps the modified list rather than replacing it.
   if (!AskToSaveModifiedList()) return;
   QListWidgetItem* selected = ListBox1->currentItem();
@@ -452,7 +451,6 @@ void TMainForm::Image11MouseUp() { ctx_.AboutForm->exec(); }
 void TMainForm::OpenModeWindow(FramedWindow* window, bool wordList) {
   if (!window) return;  // a mode whose window the program does not have
   ctx_.StoreSharedPosition(*this);
-  if (wordList) hide();
   QuitRequested = 0;
   hide();
   window->ShowModal();
