@@ -4,11 +4,11 @@
 
 #include <chrono>
 
-#include "CapturingAudioDestination.h"
-#include "EspeakSpeech.h"
-#include "PromptService.h"
-#include "Settings.h"
-#include "SpeakingRoutine.h"
+#include "platform/speech/CapturingAudioDestination.h"
+#include "platform/speech/EspeakSpeech.h"
+#include "platform/PromptService.h"
+#include "core/Settings.h"
+#include "platform/speech/SpeakingRoutine.h"
 
 namespace {
 

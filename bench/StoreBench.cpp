@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "Clock.h"
-#include "store/VocClassUnit.h"
+#include "core/Clock.h"
+#include "core/store/VocClassUnit.h"
 
 namespace {
 

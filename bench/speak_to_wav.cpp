@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <string>
 
-#include "CapturingAudioDestination.h"
-#include "Cp1251.h"
-#include "EspeakSpeech.h"
-#include "SafeWrite.h"
-#include "WavFile.h"
+#include "platform/speech/CapturingAudioDestination.h"
+#include "core/Cp1251.h"
+#include "platform/speech/EspeakSpeech.h"
+#include "core/SafeWrite.h"
+#include "platform/speech/WavFile.h"
 
 namespace {
 

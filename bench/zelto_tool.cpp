@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "Clock.h"
-#include "Cp1251.h"
-#include "store/VocClassUnit.h"
+#include "core/Clock.h"
+#include "core/Cp1251.h"
+#include "core/store/VocClassUnit.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Cp1251.h"
+#include "core/Cp1251.h"
 
 #include <array>
 
-#include "Utf8.h"
+#include "core/Utf8.h"
 
 namespace zelto::cp1251 {
 

@@ -1,6 +1,6 @@
-#include "FileNames.h"
+#include "core/FileNames.h"
 
-#include "Utf8.h"
+#include "core/Utf8.h"
 
 namespace zelto {
 

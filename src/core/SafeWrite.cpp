@@ -1,4 +1,4 @@
-#include "SafeWrite.h"
+#include "core/SafeWrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

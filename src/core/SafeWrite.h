@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "FileError.h"
+#include "core/FileError.h"
 
 namespace zelto {
 

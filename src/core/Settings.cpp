@@ -1,8 +1,8 @@
-#include "Settings.h"
+#include "core/Settings.h"
 
 #include <charconv>
 
-#include "TextFile.h"
+#include "core/TextFile.h"
 
 namespace zelto {
 

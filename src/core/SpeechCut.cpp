@@ -1,4 +1,4 @@
-#include "SpeechCut.h"
+#include "core/SpeechCut.h"
 
 namespace zelto {
 

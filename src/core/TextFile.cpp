@@ -1,4 +1,4 @@
-#include "TextFile.h"
+#include "core/TextFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "Cp1251.h"
-#include "SafeWrite.h"
-#include "Utf8.h"
+#include "core/Cp1251.h"
+#include "core/SafeWrite.h"
+#include "core/Utf8.h"
 
 namespace zelto {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FileError.h"
+#include "core/FileError.h"
 
 namespace zelto {
 

@@ -1,4 +1,4 @@
-#include "WindowShapes.h"
+#include "core/WindowShapes.h"
 
 namespace zelto {
 

@@ -1,12 +1,11 @@
-#include "BoxUnit.h"
+#include "exercises/BoxUnit.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "AppContext.h"
-#include "MainUnit.h"
-#include "QtText.h"
-#include "SpeakingRoutine.h"
+#include "context/AppContext.h"
+#include "platform/QtText.h"
+#include "platform/speech/SpeakingRoutine.h"
 
 namespace zelto {
 
@@ -29,7 +28,7 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
 }  // namespace
 
 TBoxForm::TBoxForm(AppContext& context)
-    : ExerciseForm(context, {"BoxForm", "Label2", "Back to main window", 8, false, VoiceReport::TwoMessages}),
+    : ExerciseForm(context, {"BoxForm", "Label2", "Back to main window", RestoreTarget::Box, false, VoiceReport::TwoMessages}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kWordPanel);
   Image1->AddDecoration([](QPainter& p) {
@@ -93,7 +92,7 @@ void TBoxForm::FormShow() {
 }
 
 void TBoxForm::ApplyFonts() {
-  const auto& main = *ctx_.MainForm;
+  const MainFields& main = ctx_.Main;
   Label31->setFont(PixelFont(main.Font2, 15, CheckBox2->isChecked()));
   Label5->setFont(PixelFont(main.Font1, 19, false));
   Image101->SetFontFamily(main.Font1);

@@ -3,10 +3,11 @@
 // below. Only words that fit one row of cubes are asked.
 #pragma once
 
-#include "CubeRow.h"
-#include "ExerciseForm.h"
-#include "ExerciseWidgets.h"
-#include "exercises/WordBox.h"
+#include "exercises/CubeRow.h"
+#include "exercises/ExerciseForm.h"
+#include "exercises/ExerciseWidgets.h"
+#include "core/exercises/WordBox.h"
+#include "context/WindowIds.h"
 
 namespace zelto {
 
@@ -14,6 +15,8 @@ class TBoxForm : public ExerciseForm {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::Box;
+
   explicit TBoxForm(AppContext& context);
 
   WordBoxSession& Session() { return session_; }

@@ -1,10 +1,10 @@
-#include "CubeRow.h"
+#include "exercises/CubeRow.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "QtText.h"
-#include "exercises/WordBox.h"
+#include "platform/QtText.h"
+#include "core/exercises/WordBox.h"
 
 namespace zelto {
 

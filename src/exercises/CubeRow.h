@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "Cp1251.h"
+#include "core/Cp1251.h"
 
 namespace zelto {
 

@@ -1,12 +1,11 @@
-#include "ExerciseForm.h"
+#include "exercises/ExerciseForm.h"
 
 #include <QPainter>
 
-#include "AppContext.h"
-#include "MainUnit.h"
-#include "PromptService.h"
-#include "QtText.h"
-#include "SpeakingRoutine.h"
+#include "context/AppContext.h"
+#include "platform/PromptService.h"
+#include "platform/QtText.h"
+#include "platform/speech/SpeakingRoutine.h"
 
 namespace zelto {
 
@@ -129,7 +128,7 @@ void ExerciseForm::PrepareSpeech(PictureButton* readButton) {
   auto& speech = *ctx_.Speech;
   const bool selected = speech.VoiceSelected();
   if (selected) speech.OpenSelectedVoice(ctx_.settings[Settings::kVoice]);
-  speech.SendSpeedTag(ctx_.MainForm->SpeechSpeed);
+  speech.SendSpeedTag(ctx_.Main.SpeechSpeed);
   readButton->SetEnabled(selected);
   readButton->SetCaptionColour(selected ? theme::kLime : theme::kBlack);
   CheckBox1->setEnabled(selected);

@@ -8,10 +8,11 @@
 #include <QCheckBox>
 #include <QString>
 
-#include "ModeForm.h"
-#include "Widgets.h"
-#include "exercises/Random.h"
-#include "exercises/SessionRules.h"
+#include "shell/ModeForm.h"
+#include "context/WindowIds.h"
+#include "ui/Widgets.h"
+#include "core/exercises/Random.h"
+#include "core/exercises/SessionRules.h"
 
 namespace zelto {
 
@@ -22,7 +23,7 @@ struct ExerciseSetup {
   QString formName;           // object name of the window
   QString mainCaptionName;    // the "main" button's caption label
   QString mainHint;           // "Back to main window" or "Back to main"
-  int restoreTarget;          // the icon bar's number for this window
+  RestoreTarget restoreTarget;  // what the icon bar restores
   bool writesPositionOnHide;  // every window but the word box
   VoiceReport report;         // how the read button says "no voice"
 };

@@ -1,10 +1,10 @@
-#include "ExerciseWidgets.h"
+#include "exercises/ExerciseWidgets.h"
 
 #include <QPainter>
 
-#include "FramedWindow.h"
-#include "Theme.h"
-#include "Widgets.h"
+#include "ui/FramedWindow.h"
+#include "ui/Theme.h"
+#include "ui/Widgets.h"
 
 namespace zelto {
 

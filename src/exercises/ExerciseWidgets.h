@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "exercises/SessionRules.h"
+#include "core/exercises/SessionRules.h"
 
 namespace zelto {
 

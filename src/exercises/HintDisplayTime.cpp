@@ -1,4 +1,4 @@
-#include "HintDisplayTime.h"
+#include "exercises/HintDisplayTime.h"
 
 #include <QApplication>
 #include <QHelpEvent>

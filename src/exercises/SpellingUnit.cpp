@@ -1,16 +1,15 @@
-#include "SpellingUnit.h"
+#include "exercises/SpellingUnit.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "AppContext.h"
-#include "CodePageValidator.h"
-#include "FontRegistry.h"
-#include "HintDisplayTime.h"
-#include "MainUnit.h"
-#include "QtText.h"
-#include "SpeakingRoutine.h"
+#include "context/AppContext.h"
+#include "ui/CodePageValidator.h"
+#include "platform/FontRegistry.h"
+#include "exercises/HintDisplayTime.h"
+#include "platform/QtText.h"
+#include "platform/speech/SpeakingRoutine.h"
 
 namespace zelto {
 
@@ -37,7 +36,7 @@ void PaintAnswerFrame(QPainter& p) {
 }  // namespace
 
 TSpellingForm::TSpellingForm(AppContext& context)
-    : ExerciseForm(context, {"SpellingForm", "Label2", "Back to main", 5, true, VoiceReport::OneMessage}),
+    : ExerciseForm(context, {"SpellingForm", "Label2", "Back to main", RestoreTarget::Spelling, true, VoiceReport::OneMessage}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kQuestionPanel);
   Image1->AddDecoration(PaintAnswerFrame);
@@ -134,7 +133,7 @@ bool TSpellingForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TSpellingForm::ApplyFonts() {
-  const auto& main = *ctx_.MainForm;
+  const MainFields& main = ctx_.Main;
   const auto& screen = session_.Screen();
   const bool bold = CheckBox2->isChecked();
   Label31->setFont(WordFont(main.Font2, screen.TranslationPointSize, bold));

@@ -5,9 +5,10 @@
 
 #include <QLineEdit>
 
-#include "ExerciseForm.h"
-#include "ExerciseWidgets.h"
-#include "exercises/Spelling.h"
+#include "exercises/ExerciseForm.h"
+#include "exercises/ExerciseWidgets.h"
+#include "core/exercises/Spelling.h"
+#include "context/WindowIds.h"
 
 namespace zelto {
 
@@ -17,6 +18,8 @@ class TSpellingForm : public ExerciseForm {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::Spelling;
+
   explicit TSpellingForm(AppContext& context);
 
   SpellingSession& Session() { return session_; }

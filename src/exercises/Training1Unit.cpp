@@ -1,10 +1,9 @@
-#include "Training1Unit.h"
+#include "exercises/Training1Unit.h"
 
-#include "AppContext.h"
-#include "FontRegistry.h"
-#include "MainUnit.h"
-#include "QtText.h"
-#include "SpeakingRoutine.h"
+#include "context/AppContext.h"
+#include "platform/FontRegistry.h"
+#include "platform/QtText.h"
+#include "platform/speech/SpeakingRoutine.h"
 
 namespace zelto {
 
@@ -16,7 +15,7 @@ const QRect kQuestionPanel(20, 104, 610, 188);
 }  // namespace
 
 TTraining1Form::TTraining1Form(AppContext& context)
-    : ExerciseForm(context, {"Training1Form", "Label20", "Back to main window", 3, true, VoiceReport::TwoMessages}),
+    : ExerciseForm(context, {"Training1Form", "Label20", "Back to main window", RestoreTarget::Training1, true, VoiceReport::TwoMessages}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kQuestionPanel);
   Label18 = BuildRecordCount(this);
@@ -85,7 +84,7 @@ void TTraining1Form::SetCaptions() {
 }
 
 void TTraining1Form::FormShow() {
-  const auto& main = *ctx_.MainForm;
+  const MainFields& main = ctx_.Main;
   const auto& list = *ctx_.ActiveWordList;
   ShowListFrame(FromUtf8(list.ListName));
   Label18->setText(QString::number(list.EntryCount));
@@ -100,7 +99,7 @@ void TTraining1Form::FormShow() {
 }
 
 void TTraining1Form::ApplyFonts() {
-  const auto& main = *ctx_.MainForm;
+  const MainFields& main = ctx_.Main;
   const auto& screen = session_.Screen();
   const bool forward = session_.State().Direction == 0;
   const QString question = forward ? main.Font1 : main.Font2;

@@ -5,9 +5,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "ExerciseForm.h"
-#include "ExerciseWidgets.h"
-#include "exercises/MultipleChoice.h"
+#include "exercises/ExerciseForm.h"
+#include "exercises/ExerciseWidgets.h"
+#include "core/exercises/MultipleChoice.h"
+#include "context/WindowIds.h"
 
 namespace zelto {
 
@@ -15,6 +16,8 @@ class TTraining1Form : public ExerciseForm {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::Training1;
+
   explicit TTraining1Form(AppContext& context);
 
   MultipleChoiceSession& Session() { return session_; }

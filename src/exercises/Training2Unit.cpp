@@ -1,10 +1,9 @@
-#include "Training2Unit.h"
+#include "exercises/Training2Unit.h"
 
-#include "AppContext.h"
-#include "FontRegistry.h"
-#include "MainUnit.h"
-#include "QtText.h"
-#include "SpeakingRoutine.h"
+#include "context/AppContext.h"
+#include "platform/FontRegistry.h"
+#include "platform/QtText.h"
+#include "platform/speech/SpeakingRoutine.h"
 
 namespace zelto {
 
@@ -13,7 +12,7 @@ const QRect kCardPanel(20, 104, 610, 160);
 }  // namespace
 
 TTraining2Form::TTraining2Form(AppContext& context)
-    : ExerciseForm(context, {"Training2Form", "Label20", "Back to main window", 4, true, VoiceReport::OneMessage}),
+    : ExerciseForm(context, {"Training2Form", "Label20", "Back to main window", RestoreTarget::Training2, true, VoiceReport::OneMessage}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kCardPanel);
   Label18 = BuildRecordCount(this);
@@ -61,7 +60,7 @@ void TTraining2Form::FormShow() {
 }
 
 void TTraining2Form::ApplyFonts() {
-  const auto& main = *ctx_.MainForm;
+  const MainFields& main = ctx_.Main;
   const auto& screen = session_.Screen();
   const bool bold = CheckBox2->isChecked();
   Label31->setFont(WordFont(main.Font2, screen.CardPointSize, bold));

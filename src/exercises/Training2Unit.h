@@ -2,9 +2,10 @@
 // reveals it with SHOW and says whether he knew it.
 #pragma once
 
-#include "ExerciseForm.h"
-#include "ExerciseWidgets.h"
-#include "exercises/FlashCard.h"
+#include "exercises/ExerciseForm.h"
+#include "exercises/ExerciseWidgets.h"
+#include "core/exercises/FlashCard.h"
+#include "context/WindowIds.h"
 
 namespace zelto {
 
@@ -12,6 +13,8 @@ class TTraining2Form : public ExerciseForm {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::Training2;
+
   explicit TTraining2Form(AppContext& context);
 
   FlashCardSession& Session() { return session_; }

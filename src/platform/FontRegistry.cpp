@@ -1,4 +1,4 @@
-#include "FontRegistry.h"
+#include "platform/FontRegistry.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>

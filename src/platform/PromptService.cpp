@@ -1,4 +1,4 @@
-#include "PromptService.h"
+#include "platform/PromptService.h"
 
 #include <QApplication>
 #include <QColorDialog>

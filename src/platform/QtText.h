@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "Cp1251.h"
+#include "core/Cp1251.h"
 
 namespace zelto {
 

@@ -1,4 +1,4 @@
-#include "AboutUnit.h"
+#include "shell/AboutUnit.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "Theme.h"
+#include "ui/Theme.h"
 
 namespace zelto {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include "context/WindowIds.h"
 
 class QPushButton;
 
@@ -13,6 +14,8 @@ class TAboutForm : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::About;
+
   explicit TAboutForm(AppContext& context);
 
   QPushButton* Button1;

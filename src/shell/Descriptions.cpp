@@ -1,4 +1,4 @@
-#include "Descriptions.h"
+#include "shell/Descriptions.h"
 
 #include <map>
 

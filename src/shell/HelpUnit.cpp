@@ -1,4 +1,4 @@
-#include "HelpUnit.h"
+#include "shell/HelpUnit.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "AppContext.h"
+#include "context/AppContext.h"
 
 namespace zelto {
 

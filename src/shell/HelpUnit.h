@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include "context/WindowIds.h"
 
 class QTextBrowser;
 
@@ -13,6 +14,8 @@ class THelpForm : public QWidget {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::Help;
+
   explicit THelpForm(AppContext& context);
 
   QTextBrowser* WebBrowser1;

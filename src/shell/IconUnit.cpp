@@ -1,14 +1,14 @@
-#include "IconUnit.h"
+#include "shell/IconUnit.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
-#include "AppContext.h"
-#include "Theme.h"
-#include "WindowFrame.h"
-#include "WindowShapes.h"
+#include "context/AppContext.h"
+#include "ui/Theme.h"
+#include "ui/WindowFrame.h"
+#include "core/WindowShapes.h"
 
 namespace zelto {
 
@@ -72,7 +72,7 @@ void TIconForm::Image3MouseUp() {
 }
 
 void TIconForm::FormClose() {
-  if (QWidget* window = ctx_.WindowForRestoreTarget(RestoreTarget)) window->show();
+  if (QWidget* window = ctx_.WindowFor(RestoreTarget)) window->show();
 }
 
 }  // namespace zelto

@@ -3,8 +3,9 @@
 // again.
 #pragma once
 
-#include "FramedWindow.h"
-#include "Widgets.h"
+#include "ui/FramedWindow.h"
+#include "ui/Widgets.h"
+#include "context/WindowIds.h"
 
 namespace zelto {
 
@@ -14,11 +15,11 @@ class TIconForm : public FramedWindow {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::Icon;
+
   explicit TIconForm(AppContext& context);
 
-  // 1 main window, 2 word list editor, 3 multiple choice, 4 flash card,
-  // 5 spelling, 6 analyzer, 7 reader, 8 word box.
-  int RestoreTarget = 1;
+  zelto::RestoreTarget RestoreTarget = zelto::RestoreTarget::Main;
 
   QWidget* Image2;  // the bar at rest; a press on it drags the bar
   HotSpot* Image3;  // restore

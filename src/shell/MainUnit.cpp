@@ -1,28 +1,24 @@
-#include "MainUnit.h"
+#include "shell/MainUnit.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QListWidget>
 #include <QPainter>
 
-#include "AppContext.h"
-#include "Descriptions.h"
-#include "FileError.h"
-#include "FileNames.h"
-#include "FontRegistry.h"
-#include "HelpUnit.h"
-#include "IconUnit.h"
-#include "NewGlosUnit.h"
-#include "OptionsUnit.h"
-#include "AboutUnit.h"
-#include "BoxUnit.h"
-#include "PromptService.h"
-#include "QtText.h"
-#include "SpellingUnit.h"
-#include "TextFile.h"
-#include "Training1Unit.h"
-#include "Training2Unit.h"
-#include "WindowFrame.h"
+#include "context/AppContext.h"
+#include "shell/Descriptions.h"
+#include "core/FileError.h"
+#include "core/FileNames.h"
+#include "platform/FontRegistry.h"
+#include "shell/HelpUnit.h"
+#include "shell/IconUnit.h"
+#include "shell/NewGlosUnit.h"
+#include "shell/OptionsUnit.h"
+#include "shell/AboutUnit.h"
+#include "platform/PromptService.h"
+#include "platform/QtText.h"
+#include "core/TextFile.h"
+#include "ui/WindowFrame.h"
 
 namespace zelto {
 
@@ -188,15 +184,15 @@ void TMainForm::BuildControls() {
   Image49->SetCaptionColour(theme::kWhite);
 
   // What each mode button opens.
-  connect(Image31, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, true); });
+  connect(Image31, &PictureButton::activated, this, [this] { OpenModeWindow(WindowId::Glossary); });
   connect(Image34, &PictureButton::activated, this,
-          [this] { OpenModeWindow(ctx_.Training1Form.get(), false); });
+          [this] { OpenModeWindow(WindowId::Training1); });
   connect(Image37, &PictureButton::activated, this,
-          [this] { OpenModeWindow(ctx_.Training2Form.get(), false); });
-  connect(Image58, &PictureButton::activated, this, [this] { OpenModeWindow(ctx_.BoxForm.get(), false); });
+          [this] { OpenModeWindow(WindowId::Training2); });
+  connect(Image58, &PictureButton::activated, this, [this] { OpenModeWindow(WindowId::Box); });
   connect(Image40, &PictureButton::activated, this,
-          [this] { OpenModeWindow(ctx_.SpellingForm.get(), false); });
-  connect(Image46, &PictureButton::activated, this, [this] { OpenModeWindow(nullptr, false); });
+          [this] { OpenModeWindow(WindowId::Spelling); });
+  connect(Image46, &PictureButton::activated, this, [this] { OpenModeWindow(WindowId::Analyzer); });
   connect(Image61, &PictureButton::activated, this, [this] { Image61MouseUp(); });
   connect(Image55, &PictureButton::activated, this, [this] { Image55MouseUp(); });
   connect(Image49, &PictureButton::activated, this, [this] { Image49MouseUp(); });
@@ -211,23 +207,23 @@ void TMainForm::FormCreate() {
     Timer1.stop();
     close();
   });
-  InterfaceLanguage = 0;
-  WordShowPosition = 1;
+  ctx_.Main.InterfaceLanguage = 0;
+  ctx_.Main.WordShowPosition = 1;
   WelcomeShown = false;
   LastHoverCode = 0;
   ShowDescription(0);
 
   auto& settings = ctx_.settings;
-  BaseDir = ctx_.StartDir();
+  ctx_.Main.BaseDir = ctx_.StartDir();
   if (!settings.LoadFromFile(ToUtf8(ctx_.DataFile("Vocab.ini")))) {
     ctx_.Prompt().Message("Cannot open file Vocab.ini");
     settings.WriteDefaultSettings();
   }
-  Font1 = FromUtf8(settings[Settings::kFont1]);
-  Font2 = FromUtf8(settings[Settings::kFont2]);
-  SpeechSpeed = FromUtf8(RepairStartLines(settings));
-  Language1 = "Lang1";
-  Language2 = "Lang2";
+  ctx_.Main.Font1 = FromUtf8(settings[Settings::kFont1]);
+  ctx_.Main.Font2 = FromUtf8(settings[Settings::kFont2]);
+  ctx_.Main.SpeechSpeed = FromUtf8(RepairStartLines(settings));
+  ctx_.Main.Language1 = "Lang1";
+  ctx_.Main.Language2 = "Lang2";
 
   ctx_.ActiveWordList = std::make_unique<TVoc>(ctx_.clock(), [this](const std::string& message) {
     ctx_.Prompt().Message(FromUtf8(message));
@@ -237,8 +233,8 @@ void TMainForm::FormCreate() {
   LoadCatalogue();
 
   ctx_.ActiveWordList->Clear();
-  ctx_.ActiveWordList->BaseDir = ToUtf8(BaseDir);
-  ActiveListName.clear();
+  ctx_.ActiveWordList->BaseDir = ToUtf8(ctx_.Main.BaseDir);
+  ctx_.Main.ActiveListName.clear();
   UpdateModeButtons(0);
 }
 
@@ -246,11 +242,11 @@ void TMainForm::FormShow() {
   auto& settings = ctx_.settings;
   settings.Set(Settings::kVoice, " ");
   move(ctx_.SharedPosition());
-  InterfaceLanguage = InterfaceLanguageOf(settings);
+  ctx_.Main.InterfaceLanguage = InterfaceLanguageOf(settings);
 
   DefaultFontName = font().family();
-  if (Font1 == "DefFont") Font1 = DefaultFontName;
-  if (Font2 == "DefFont") Font2 = DefaultFontName;
+  if (ctx_.Main.Font1 == "DefFont") ctx_.Main.Font1 = DefaultFontName;
+  if (ctx_.Main.Font2 == "DefFont") ctx_.Main.Font2 = DefaultFontName;
 
   if (!DpiOk) {
     ctx_.Prompt().Message("Please change the system font before start Zelto");
@@ -267,7 +263,7 @@ void TMainForm::FormShow() {
   const QString language = settings[Settings::kInterfaceLanguage] == "1" ? "Ru" : "En";
   Label24->setText(language);
   Label23->setText(language);
-  BrandLine->setText(InterfaceLanguage == 1 ? QString::fromUtf8("тренажёр слов") : "vocabulary trainer");
+  BrandLine->setText(ctx_.Main.InterfaceLanguage == 1 ? QString::fromUtf8("тренажёр слов") : "vocabulary trainer");
 
   ctx_.Fonts().RegisterFonts();
 }
@@ -320,8 +316,8 @@ bool TMainForm::WriteCatalogue() {
 // The active list
 
 void TMainForm::CopyLanguagesIntoList() {
-  ctx_.ActiveWordList->Language1 = ToAnsi(Language1);
-  ctx_.ActiveWordList->Language2 = ToAnsi(Language2);
+  ctx_.ActiveWordList->Language1 = ToAnsi(ctx_.Main.Language1);
+  ctx_.ActiveWordList->Language2 = ToAnsi(ctx_.Main.Language2);
 }
 
 bool TMainForm::SaveActiveList() {
@@ -339,9 +335,9 @@ bool TMainForm::AskToSaveModifiedList() {
   CopyLanguagesIntoList();
   if (!ctx_.ActiveWordList->Modified) return true;
   const QString question =
-      InterfaceLanguage == 1
-          ? QString::fromUtf8("Вы хотите сохранить изменения в \"%1\"?").arg(ActiveListName)
-          : QString("Do you want to save chages in \"%1\"?").arg(ActiveListName);
+      ctx_.Main.InterfaceLanguage == 1
+          ? QString::fromUtf8("Вы хотите сохранить изменения в \"%1\"?").arg(ctx_.Main.ActiveListName)
+          : QString("Do you want to save chages in \"%1\"?").arg(ctx_.Main.ActiveListName);
   if (!ctx_.Prompt().AskYesNo(question)) return true;
   return SaveActiveList();
 }
@@ -350,14 +346,14 @@ bool TMainForm::ListHasEntries() const { return ctx_.ActiveWordList->EntryCount 
 
 void TMainForm::OpenActiveList() {
   auto& list = *ctx_.ActiveWordList;
-  list.ListName = ToUtf8(ActiveListName);
+  list.ListName = ToUtf8(ctx_.Main.ActiveListName);
   list.Clear();
   list.LoadFromFile();
-  Language1 = list.Language1.empty() ? QString("Lng1") : FromAnsi(list.Language1);
-  Language2 = list.Language2.empty() ? QString("Lng2") : FromAnsi(list.Language2);
+  ctx_.Main.Language1 = list.Language1.empty() ? QString("Lng1") : FromAnsi(list.Language1);
+  ctx_.Main.Language2 = list.Language2.empty() ? QString("Lng2") : FromAnsi(list.Language2);
   UpdateModeButtons(0);
   UpdateModeButtons(1);
-  Label17->setText("Zelto - " + ActiveListName);
+  Label17->setText("Zelto - " + ctx_.Main.ActiveListName);
 }
 
 void TMainForm::Image10MouseUp() {
@@ -365,8 +361,8 @@ void TMainForm::Image10MouseUp() {
   if (!AskToSaveModifiedList()) return;
   QListWidgetItem* selected = ListBox1->currentItem();
   if (!selected || !selected->isSelected()) return;
-  ActiveListName = selected->text();
-  Label18->setText(ActiveListName);
+  ctx_.Main.ActiveListName = selected->text();
+  Label18->setText(ctx_.Main.ActiveListName);
   ListOpen = 1;
   OpenActiveList();
 }
@@ -378,17 +374,17 @@ void TMainForm::Image28MouseUp() {
   auto& list = *ctx_.ActiveWordList;
   UpdateModeButtons(0);
   Label18->clear();
-  ActiveListName.clear();
+  ctx_.Main.ActiveListName.clear();
   ListOpen = 0;
   list.Clear();
-  NewListCreated = 0;
+  ctx_.Main.NewListCreated = 0;
   CopyLanguagesIntoList();
   list.ReservedValue = 0;
 
-  ctx_.NewGlosForm->exec();
-  if (NewListCreated == 0) return;
+  ctx_.Get<TNewGlosForm>().exec();
+  if (ctx_.Main.NewListCreated == 0) return;
 
-  list.ListName = ToUtf8(ActiveListName);
+  list.ListName = ToUtf8(ctx_.Main.ActiveListName);
   CopyLanguagesIntoList();
   // The file is written before the catalogue names it, so a failed save
   // never leaves a catalogue row without its file.
@@ -396,11 +392,11 @@ void TMainForm::Image28MouseUp() {
   list.LoadFromFile();
   list.Modified = 0;
 
-  Label18->setText(ActiveListName + QString::fromUtf8(" активен"));
-  AddCatalogueRow(ActiveListName);
+  Label18->setText(ctx_.Main.ActiveListName + QString::fromUtf8(" активен"));
+  AddCatalogueRow(ctx_.Main.ActiveListName);
   WriteCatalogue();
   for (int row = 0; row < ListBox1->count(); ++row) {
-    if (ListBox1->item(row)->text().startsWith(ActiveListName, Qt::CaseInsensitive)) {
+    if (ListBox1->item(row)->text().startsWith(ctx_.Main.ActiveListName, Qt::CaseInsensitive)) {
       ListBox1->setCurrentRow(row);
       break;
     }
@@ -418,47 +414,50 @@ void TMainForm::Image22MouseUp() {
   if (!selected || !selected->isSelected()) return;
   // The question names the row that goes.
   const QString name = selected->text();
-  const QString question = InterfaceLanguage == 1
+  const QString question = ctx_.Main.InterfaceLanguage == 1
                                ? QString::fromUtf8("Хотите удалить \"%1\" ?").arg(name)
                                : QString("Do you want to delete \"%1\" ?").arg(name);
   if (!ctx_.Prompt().AskYesNo(question)) return;
   delete ListBox1->takeItem(ListBox1->row(selected));
   WriteCatalogue();
-  if (ListOpen == 1 && name != ActiveListName) return;  // another list stays open
+  if (ListOpen == 1 && name != ctx_.Main.ActiveListName) return;  // another list stays open
   ListOpen = 0;
   ctx_.ActiveWordList->Clear();
   Label18->clear();
-  ActiveListName.clear();
+  ctx_.Main.ActiveListName.clear();
   UpdateModeButtons(0);
 }
 
 void TMainForm::Image19MouseUp() {
-  ctx_.OptionsForm->move(pos() + QPoint(20, 60));
-  ctx_.OptionsForm->exec();
+  auto& options = ctx_.Get<TOptionsForm>();
+  options.move(pos() + QPoint(20, 60));
+  options.exec();
 }
 
 void TMainForm::Image16MouseUp() {
-  ctx_.HelpForm->show();
-  ctx_.HelpForm->raise();
-  ctx_.HelpForm->activateWindow();
+  auto& help = ctx_.Get<THelpForm>();
+  help.show();
+  help.raise();
+  help.activateWindow();
 }
 
-void TMainForm::Image11MouseUp() { ctx_.AboutForm->exec(); }
+void TMainForm::Image11MouseUp() { ctx_.Get<TAboutForm>().exec(); }
 
 // ---------------------------------------------------------------------------
 // Modes
 
-void TMainForm::OpenModeWindow(FramedWindow* window, bool wordList) {
+void TMainForm::OpenModeWindow(WindowId id) {
+  auto* window = static_cast<FramedWindow*>(ctx_.Window(id));
   if (!window) return;  // a mode whose window the program does not have
   ctx_.StoreSharedPosition(*this);
-  QuitRequested = 0;
+  ctx_.Main.QuitRequested = 0;
   hide();
   window->ShowModal();
-  if (wordList) {
+  if (id == WindowId::Glossary) {
     UpdateModeButtons(0);
     UpdateModeButtons(1);
   }
-  if (QuitRequested == 1) close();
+  if (ctx_.Main.QuitRequested == 1) close();
 }
 
 void TMainForm::Image61MouseUp() {
@@ -477,8 +476,9 @@ void TMainForm::Image4MouseUp() { close(); }
 void TMainForm::Image7MouseUp() {
   ctx_.StoreSharedPosition(*this);
   hide();
-  ctx_.IconForm->RestoreTarget = 1;
-  ctx_.IconForm->ShowModal();
+  auto& iconBar = ctx_.Get<TIconForm>();
+  iconBar.RestoreTarget = RestoreTarget::Main;
+  iconBar.ShowModal();
 }
 
 // ---------------------------------------------------------------------------
@@ -565,7 +565,7 @@ void TMainForm::Image1MouseMove() { ShowDescription(0); }
 void TMainForm::Image4MouseMove() { ShowDescription(7); }
 
 void TMainForm::ShowDescription(int code) {
-  const auto lines = DescriptionFor(code, InterfaceLanguage);
+  const auto lines = DescriptionFor(code, ctx_.Main.InterfaceLanguage);
   Label26->setText(lines[0]);
   Label27->setText(lines[1]);
   Label28->setText(lines[2]);
@@ -574,11 +574,11 @@ void TMainForm::ShowDescription(int code) {
 
 void TMainForm::Label24Click() {
   auto& settings = ctx_.settings;
-  const bool toRussian = InterfaceLanguage != 1;
+  const bool toRussian = ctx_.Main.InterfaceLanguage != 1;
   settings.Set(Settings::kInterfaceLanguage, toRussian ? "1" : "0");
   Label24->setText(toRussian ? "Ru" : "En");
   Label23->setText(toRussian ? "Ru" : "En");
-  InterfaceLanguage = toRussian ? 1 : 0;
+  ctx_.Main.InterfaceLanguage = toRussian ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -586,10 +586,10 @@ void TMainForm::Label24Click() {
 
 bool TMainForm::WriteSettingsAndOfferSave() {
   auto& settings = ctx_.settings;
-  settings.Set(Settings::kFont1, ToUtf8(Font1));
-  settings.Set(Settings::kFont2, ToUtf8(Font2));
+  settings.Set(Settings::kFont1, ToUtf8(ctx_.Main.Font1));
+  settings.Set(Settings::kFont2, ToUtf8(ctx_.Main.Font2));
   ctx_.StoreSharedPosition(*this);
-  settings.Set(Settings::kSpeechSpeed, ToUtf8(SpeechSpeed));
+  settings.Set(Settings::kSpeechSpeed, ToUtf8(ctx_.Main.SpeechSpeed));
   try {
     QDir().mkpath(ctx_.DataFile({}));
     settings.SaveToFile(ToUtf8(ctx_.DataFile("Vocab.ini")));

@@ -8,8 +8,9 @@
 #include <QTimer>
 #include <vector>
 
-#include "FramedWindow.h"
-#include "Widgets.h"
+#include "ui/FramedWindow.h"
+#include "ui/Widgets.h"
+#include "context/WindowIds.h"
 
 class QListWidget;
 
@@ -21,27 +22,18 @@ class TMainForm : public FramedWindow {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::Main;
+
   explicit TMainForm(AppContext& context);
   ~TMainForm() override;
 
   // Start-up and shutdown fields.
-  QString BaseDir;
   bool DpiOk = true;
-  QString Font1;
-  QString Font2;
   QString DefaultFontName;
-  QString SpeechSpeed;
-  int InterfaceLanguage = 0;
-  QString Language1;
-  QString Language2;
   bool WelcomeShown = false;
-  int WordShowPosition = 1;
 
   // Catalogue and navigation fields.
-  QString ActiveListName;
   int ListOpen = 0;
-  int NewListCreated = 0;
-  int QuitRequested = 0;
   int LastHoverCode = 0;
 
   // Controls, named as in the window's layout.
@@ -137,7 +129,7 @@ class TMainForm : public FramedWindow {
   void AddCatalogueRow(const QString& name);
   void ApplyAllLearntRule();
   void ColourLargeCaptions();
-  void OpenModeWindow(FramedWindow* window, bool wordList);
+  void OpenModeWindow(WindowId id);
   bool ListHasEntries() const;
 
   AppContext& ctx_;

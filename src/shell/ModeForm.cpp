@@ -1,11 +1,10 @@
-#include "ModeForm.h"
+#include "shell/ModeForm.h"
 
 #include <QPainter>
 
-#include "AppContext.h"
-#include "IconUnit.h"
-#include "MainUnit.h"
-#include "WindowFrame.h"
+#include "context/AppContext.h"
+#include "shell/IconUnit.h"
+#include "ui/WindowFrame.h"
 
 namespace zelto {
 
@@ -55,7 +54,7 @@ void ModeForm::ShowFrame(const QString& title) {
   Label17->setText(title);
 }
 
-bool ModeForm::Russian() const { return ctx_.InterfaceLanguage() == 1; }
+bool ModeForm::Russian() const { return ctx_.Main.Russian(); }
 
 void ModeForm::LeaveToMain() {
   BeforeLeaving();
@@ -66,21 +65,22 @@ void ModeForm::LeaveToMain() {
 void ModeForm::CloseProgram() {
   BeforeLeaving();
   ctx_.StoreSharedPosition(*this);
-  ctx_.MainForm->QuitRequested = 1;
+  ctx_.Main.QuitRequested = 1;
   close();
 }
 
 void ModeForm::MinimiseToIconBar() {
   BeforeLeaving();
   hide();
-  ctx_.IconForm->RestoreTarget = setup_.restoreTarget;
-  ctx_.IconForm->ShowModal();
+  auto& iconBar = ctx_.Get<TIconForm>();
+  iconBar.RestoreTarget = setup_.restoreTarget;
+  iconBar.ShowModal();
 }
 
 void ModeForm::FormHide() {
   if (setup_.writesPositionOnHide) ctx_.StoreSharedPosition(*this);
 }
 
-void ModeForm::FormClose() { ctx_.MainForm->show(); }
+void ModeForm::FormClose() { ctx_.Window(WindowId::Main)->show(); }
 
 }  // namespace zelto

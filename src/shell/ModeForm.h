@@ -7,8 +7,9 @@
 
 #include <QString>
 
-#include "FramedWindow.h"
-#include "Widgets.h"
+#include "ui/FramedWindow.h"
+#include "context/WindowIds.h"
+#include "ui/Widgets.h"
 
 namespace zelto {
 
@@ -18,7 +19,7 @@ struct ModeSetup {
   QString formName;           // object name of the window
   QString mainCaptionName;    // the "main" button's caption label
   QString mainHint;           // "Back to main window" (or "Back to main")
-  int restoreTarget;          // the icon bar's number for this window
+  RestoreTarget restoreTarget;  // what the icon bar restores
   bool writesPositionOnHide;  // whether hiding the window stores its position
 };
 
@@ -33,7 +34,7 @@ class ModeForm : public FramedWindow {
   PictureButton* Image5;   // close (pressed Image4)
   PictureButton* Image63;  // back to the main window (pressed Image62)
 
-  int RestoreTarget() const { return setup_.restoreTarget; }
+  zelto::RestoreTarget IconTarget() const { return setup_.restoreTarget; }
 
   // Navigation, as the chrome buttons do it.
   void LeaveToMain();

@@ -1,4 +1,4 @@
-#include "MsgUnit.h"
+#include "shell/MsgUnit.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -7,7 +7,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "Theme.h"
+#include "ui/Theme.h"
 
 namespace zelto {
 

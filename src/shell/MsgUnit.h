@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include "context/WindowIds.h"
 
 class QPushButton;
 class QTextEdit;
@@ -15,6 +16,8 @@ class TMsgForm : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::Msg;
+
   explicit TMsgForm(AppContext& context);
 
   QTextEdit* Memo1;

@@ -1,4 +1,4 @@
-#include "NewGlosUnit.h"
+#include "shell/NewGlosUnit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -11,14 +11,13 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "AppContext.h"
-#include "CodePageValidator.h"
-#include "FileNames.h"
-#include "MainUnit.h"
-#include "PromptService.h"
-#include "QtText.h"
-#include "TextFile.h"
-#include "Theme.h"
+#include "context/AppContext.h"
+#include "ui/CodePageValidator.h"
+#include "core/FileNames.h"
+#include "platform/PromptService.h"
+#include "platform/QtText.h"
+#include "core/TextFile.h"
+#include "ui/Theme.h"
 
 namespace zelto {
 
@@ -125,7 +124,7 @@ void TNewGlosForm::showEvent(QShowEvent* event) {
 }
 
 void TNewGlosForm::FormActivate() {
-  const bool russian = ctx_.InterfaceLanguage() == 1;
+  const bool russian = ctx_.Main.Russian();
   Label4->setText(russian ? QString::fromUtf8("Создать новое упражнение") : "Create New Word List");
   Label5->setText(russian ? QString::fromUtf8("Добавить упражнение из этого списка") : "Available Word Lists");
   Label1->setText(russian ? QString::fromUtf8("Название упражнения") : "Word List Name");
@@ -170,7 +169,7 @@ void TNewGlosForm::ListBox1Click() {
 void TNewGlosForm::Button1Click() {
   const QString name = Edit1->text();
   if (name.isEmpty()) return;
-  const bool russian = ctx_.InterfaceLanguage() == 1;
+  const bool russian = ctx_.Main.Russian();
   if (!IsPlainFileName(ToUtf8(name), ".gls")) {
     ctx_.Prompt().Message(
         russian ? QString::fromUtf8("Название \"%1\" нельзя использовать для упражнения: оно не может "
@@ -194,7 +193,7 @@ void TNewGlosForm::Button1Click() {
                       .arg(name);
     if (!ctx_.Prompt().AskYesNo(question)) return;
   }
-  auto& main = *ctx_.MainForm;
+  MainFields& main = ctx_.Main;
   main.ActiveListName = name;
   main.Language1 = ComboBox1->currentText();
   main.Language2 = ComboBox2->currentText();
@@ -204,7 +203,7 @@ void TNewGlosForm::Button1Click() {
 }
 
 void TNewGlosForm::Button2Click() {
-  auto& main = *ctx_.MainForm;
+  MainFields& main = ctx_.Main;
   main.NewListCreated = 0;
   main.ActiveListName.clear();
   main.Language1 = "Lng1";

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include "context/WindowIds.h"
 
 class QComboBox;
 class QLabel;
@@ -20,6 +21,8 @@ class TNewGlosForm : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::NewGlos;
+
   explicit TNewGlosForm(AppContext& context);
 
   static const QStringList& LanguageCodes();

@@ -1,4 +1,4 @@
-#include "OptionsUnit.h"
+#include "shell/OptionsUnit.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -9,9 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "AppContext.h"
-#include "MainUnit.h"
-#include "Theme.h"
+#include "context/AppContext.h"
+#include "ui/Theme.h"
 
 namespace zelto {
 
@@ -131,7 +130,7 @@ void TOptionsForm::showEvent(QShowEvent* event) {
 }
 
 void TOptionsForm::FormShow() {
-  const auto& main = *ctx_.MainForm;
+  const MainFields& main = ctx_.Main;
   ListBox1->clear();
   ListBox1->addItems(QFontDatabase::families());
 
@@ -142,7 +141,7 @@ void TOptionsForm::FormShow() {
   Label8->setText(main.Language1);
   Label9->setText(main.Language2);
 
-  const bool russian = ctx_.InterfaceLanguage() == 1;
+  const bool russian = ctx_.Main.Russian();
   Label10->setText(russian ? QString::fromUtf8("Выберите язык") : "Select Language");
   Label1->setText(russian ? QString::fromUtf8("Список шрифтов") : "Font List");
   Label2->setText(russian ? QString::fromUtf8("Шрифт") : "Font");
@@ -190,7 +189,7 @@ void TOptionsForm::ListBox1Click() {
 }
 
 void TOptionsForm::Button1Click() {
-  auto& main = *ctx_.MainForm;
+  MainFields& main = ctx_.Main;
   main.Font1 = Edit1->font().family();
   main.Font2 = Edit2->font().family();
   accept();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include "context/WindowIds.h"
 
 class QCheckBox;
 class QLabel;
@@ -18,6 +19,8 @@ class TOptionsForm : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::Options;
+
   explicit TOptionsForm(AppContext& context);
 
   QListWidget* ListBox1;  // font list

@@ -1,13 +1,12 @@
-#include "PuzzleUnit.h"
+#include "speech/PuzzleUnit.h"
 
 #include <QScrollBar>
 
-#include "AppContext.h"
-#include "MainUnit.h"
-#include "PromptService.h"
-#include "QtText.h"
-#include "SpeakingRoutine.h"
-#include "TextFile.h"
+#include "context/AppContext.h"
+#include "platform/PromptService.h"
+#include "platform/QtText.h"
+#include "platform/speech/SpeakingRoutine.h"
+#include "core/TextFile.h"
 
 namespace zelto {
 
@@ -16,7 +15,7 @@ const QRect kTextPanel(20, 40, 610, 250);
 }  // namespace
 
 TPuzzleForm::TPuzzleForm(AppContext& context)
-    : ModeForm(context, {"PuzzleForm", "Label20", "Back to main window", 7, true}) {
+    : ModeForm(context, {"PuzzleForm", "Label20", "Back to main window", RestoreTarget::Puzzle, true}) {
   Image1->AddPanel(kTextPanel);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
@@ -52,7 +51,7 @@ void TPuzzleForm::FormShow() {
   SetButton(Image31, false);
   auto& speech = *ctx_.Speech;
   if (speech.VoiceSelected()) speech.OpenSelectedVoice(ctx_.settings[Settings::kVoice]);
-  speech.SendSpeedTag(ctx_.MainForm->SpeechSpeed);
+  speech.SendSpeedTag(ctx_.Main.SpeechSpeed);
 }
 
 void TPuzzleForm::Image8MouseUp() {

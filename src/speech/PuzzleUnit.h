@@ -4,7 +4,8 @@
 
 #include <QPlainTextEdit>
 
-#include "ModeForm.h"
+#include "shell/ModeForm.h"
+#include "context/WindowIds.h"
 
 namespace zelto {
 
@@ -12,6 +13,8 @@ class TPuzzleForm : public ModeForm {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::Puzzle;
+
   explicit TPuzzleForm(AppContext& context);
 
   QPlainTextEdit* Memo1;

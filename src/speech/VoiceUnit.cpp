@@ -1,4 +1,4 @@
-#include "VoiceUnit.h"
+#include "speech/VoiceUnit.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,12 +10,11 @@
 #include <QShowEvent>
 #include <QSlider>
 
-#include "AppContext.h"
-#include "MainUnit.h"
-#include "PromptService.h"
-#include "QtText.h"
-#include "Settings.h"
-#include "SpeakingRoutine.h"
+#include "context/AppContext.h"
+#include "platform/PromptService.h"
+#include "platform/QtText.h"
+#include "core/Settings.h"
+#include "platform/speech/SpeakingRoutine.h"
 
 namespace zelto {
 
@@ -141,9 +140,9 @@ void TVoiceForm::FormShow() {
     }
   }
 
-  if (ctx_.MainForm) {
+  if (!ctx_.Main.Font1.isEmpty()) {
     QFont font = Memo1->font();
-    font.setFamily(ctx_.MainForm->Font1);
+    font.setFamily(ctx_.Main.Font1);
     Memo1->setFont(font);
   }
 
@@ -168,7 +167,7 @@ void TVoiceForm::Button1Click() {
 
 void TVoiceForm::Button2Click() {
   const QString rate = QString::number(SpeechRateForPosition(TrackBar1->value()));
-  if (ctx_.MainForm) ctx_.MainForm->SpeechSpeed = rate;
+  ctx_.Main.SpeechSpeed = rate;
   ctx_.Speech->SendSpeedTag(rate);
   if (!ctx_.Speech->VoiceSelected() || !ctx_.Speech->VoiceEngine()) {
     ctx_.Prompt().Message("Select a Voice.");

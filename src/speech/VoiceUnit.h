@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include "context/WindowIds.h"
 
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,8 @@ class TVoiceForm : public QDialog {
   Q_OBJECT
 
  public:
+  static constexpr WindowId kId = WindowId::Voice;
+
   explicit TVoiceForm(AppContext& context);
   ~TVoiceForm() override;
 

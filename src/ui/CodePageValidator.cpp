@@ -1,6 +1,6 @@
-#include "CodePageValidator.h"
+#include "ui/CodePageValidator.h"
 
-#include "Cp1251.h"
+#include "core/Cp1251.h"
 
 namespace zelto {
 

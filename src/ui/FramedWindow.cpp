@@ -1,11 +1,11 @@
-#include "FramedWindow.h"
+#include "ui/FramedWindow.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "Theme.h"
-#include "WindowFrame.h"
+#include "ui/Theme.h"
+#include "ui/WindowFrame.h"
 
 namespace zelto {
 

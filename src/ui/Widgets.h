@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "Theme.h"
+#include "ui/Theme.h"
 
 namespace zelto {
 

@@ -5,7 +5,7 @@
 #include <QPolygon>
 #include <vector>
 
-#include "WindowShapes.h"
+#include "core/WindowShapes.h"
 
 class QWidget;
 class QMouseEvent;

@@ -4,7 +4,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include "Cp1251.h"
+#include "core/Cp1251.h"
 
 namespace zelto {
 namespace {

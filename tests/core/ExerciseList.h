@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "Clock.h"
-#include "exercises/Random.h"
-#include "store/VocClassUnit.h"
+#include "core/Clock.h"
+#include "core/exercises/Random.h"
+#include "core/store/VocClassUnit.h"
 
 namespace zelto::test {
 

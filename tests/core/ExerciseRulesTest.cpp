@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ExerciseList.h"
-#include "exercises/Random.h"
-#include "exercises/SessionRules.h"
+#include "core/exercises/Random.h"
+#include "core/exercises/SessionRules.h"
 
 namespace zelto {
 namespace {

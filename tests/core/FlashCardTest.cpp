@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ExerciseList.h"
-#include "exercises/FlashCard.h"
+#include "core/exercises/FlashCard.h"
 
 namespace zelto {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ExerciseList.h"
-#include "exercises/MultipleChoice.h"
+#include "core/exercises/MultipleChoice.h"
 
 namespace zelto {
 namespace {

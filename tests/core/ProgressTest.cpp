@@ -7,8 +7,8 @@
 
 #include "GlsBuilder.h"
 #include "TempDir.h"
-#include "store/Progress.h"
-#include "store/VocClassUnit.h"
+#include "core/store/Progress.h"
+#include "core/store/VocClassUnit.h"
 
 namespace zelto {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "Settings.h"
+#include "core/Settings.h"
 #include "TempDir.h"
-#include "TextFile.h"
+#include "core/TextFile.h"
 
 namespace zelto {
 namespace {

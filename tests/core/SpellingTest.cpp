@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ExerciseList.h"
-#include "exercises/NormaliseAnswer.h"
-#include "exercises/Spelling.h"
+#include "core/exercises/NormaliseAnswer.h"
+#include "core/exercises/Spelling.h"
 
 namespace zelto {
 namespace {

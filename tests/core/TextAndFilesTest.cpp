@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "Cp1251.h"
-#include "FileError.h"
-#include "FileNames.h"
-#include "SafeWrite.h"
+#include "core/Cp1251.h"
+#include "core/FileError.h"
+#include "core/FileNames.h"
+#include "core/SafeWrite.h"
 #include "TempDir.h"
-#include "TextFile.h"
-#include "Utf8.h"
+#include "core/TextFile.h"
+#include "core/Utf8.h"
 
 namespace zelto {
 namespace {

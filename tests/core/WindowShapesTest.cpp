@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "WindowShapes.h"
+#include "core/WindowShapes.h"
 
 namespace zelto {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ExerciseList.h"
-#include "exercises/WordBox.h"
+#include "core/exercises/WordBox.h"
 
 namespace zelto {
 namespace {

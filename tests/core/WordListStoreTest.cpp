@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "FileError.h"
+#include "core/FileError.h"
 #include "GlsBuilder.h"
 #include "TempDir.h"
-#include "store/VocClassUnit.h"
+#include "core/store/VocClassUnit.h"
 
 namespace zelto {
 namespace {

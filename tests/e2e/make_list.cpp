@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "Clock.h"
-#include "Cp1251.h"
+#include "core/Clock.h"
+#include "core/Cp1251.h"
 #include "GlsBuilder.h"
-#include "SafeWrite.h"
-#include "store/Record.h"
+#include "core/SafeWrite.h"
+#include "core/store/Record.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "Clock.h"
-#include "Cp1251.h"
-#include "store/VocClassUnit.h"
+#include "core/Clock.h"
+#include "core/Cp1251.h"
+#include "core/store/VocClassUnit.h"
 
 namespace {
 

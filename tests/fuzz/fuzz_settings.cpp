@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "Settings.h"
-#include "Utf8.h"
+#include "core/Settings.h"
+#include "core/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   zelto::Settings settings;

@@ -6,13 +6,13 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "BoxUnit.h"
+#include "exercises/BoxUnit.h"
 #include "ExerciseWindowSupport.h"
 #include "GlsBuilder.h"
 #include "GuiTestSupport.h"
-#include "IconUnit.h"
-#include "MainUnit.h"
-#include "SpellingUnit.h"
+#include "shell/IconUnit.h"
+#include "shell/MainUnit.h"
+#include "exercises/SpellingUnit.h"
 
 namespace zelto::test {
 namespace {
@@ -23,13 +23,13 @@ struct Window {
   const char* name;
   PictureButton* TMainForm::*modeButton;
   ExerciseForm* (*form)(AppContext&);
-  int restoreTarget;
+  RestoreTarget restoreTarget;
   bool writesPositionWhenHidden;
 };
 
 const Window kWindows[] = {
-    {"Spelling", &TMainForm::Image40, [](AppContext& c) -> ExerciseForm* { return c.SpellingForm.get(); }, 5, true},
-    {"WordBox", &TMainForm::Image58, [](AppContext& c) -> ExerciseForm* { return c.BoxForm.get(); }, 8, false},
+    {"Spelling", &TMainForm::Image40, [](AppContext& c) -> ExerciseForm* { return &c.Get<TSpellingForm>(); }, RestoreTarget::Spelling, true},
+    {"WordBox", &TMainForm::Image58, [](AppContext& c) -> ExerciseForm* { return &c.Get<TBoxForm>(); }, RestoreTarget::Box, false},
 };
 
 class ExerciseChrome : public ::testing::TestWithParam<Window> {
@@ -80,7 +80,7 @@ TEST_P(ExerciseChrome, CloseEndsTheProgramThroughTheMainWindow) {
 }
 
 TEST_P(ExerciseChrome, MinimiseGoesToTheIconBarAndRestoreShowsTheWindowIdleAgain) {
-  auto* bar = run.context->IconForm.get();
+  auto* bar = &run.context->Get<TIconForm>();
   InWindow([&] {
     form()->Image31->Click();
     EXPECT_EQ(form()->Label10()->text(), "NEXT");

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "GuiTestSupport.h"
-#include "Widgets.h"
+#include "ui/Widgets.h"
 
 namespace zelto::test {
 

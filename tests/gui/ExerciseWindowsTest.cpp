@@ -9,10 +9,10 @@
 
 #include "GlsBuilder.h"
 #include "GuiTestSupport.h"
-#include "IconUnit.h"
-#include "MainUnit.h"
-#include "Training1Unit.h"
-#include "Training2Unit.h"
+#include "shell/IconUnit.h"
+#include "shell/MainUnit.h"
+#include "exercises/Training1Unit.h"
+#include "exercises/Training2Unit.h"
 
 namespace zelto::test {
 namespace {
@@ -56,8 +56,8 @@ class ExerciseWindows : public ::testing::Test {
     button->Click();
     EXPECT_TRUE(ran) << "the window did not open";
   }
-  TTraining1Form& choice() { return *run.context->Training1Form; }
-  TTraining2Form& card() { return *run.context->Training2Form; }
+  TTraining1Form& choice() { return run.context->Get<TTraining1Form>(); }
+  TTraining2Form& card() { return run.context->Get<TTraining2Form>(); }
   TVoc& list() { return *run.context->ActiveWordList; }
 
   AppRun run{kNow};
@@ -252,13 +252,13 @@ TEST_F(ExerciseWindows, MainReturnsAtTheWindowsPositionAndCloseEndsTheProgram) {
 
 TEST_F(ExerciseWindows, MinimisedExerciseComesBackFromTheIconBarAfresh) {
   Start({{"apple", "Apl", "yabloko", {}}, {"house", "haus", "dom", {}}});
-  auto* bar = run.context->IconForm.get();
+  auto* bar = &run.context->Get<TIconForm>();
   InWindow(run.Main().Image34, &choice(), [this, bar] {
     choice().Image31MouseUp();
     EXPECT_EQ(choice().Label10()->text(), "NEXT");
     WhenVisible(bar, [this, bar] {
       EXPECT_FALSE(choice().isVisible());
-      EXPECT_EQ(bar->RestoreTarget, 3);
+      EXPECT_EQ(bar->RestoreTarget, RestoreTarget::Training1);
       bar->Image3MouseUp();
     });
     choice().Image12->Click();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SpeechInterfaces.h"
+#include "platform/speech/SpeechInterfaces.h"
 
 namespace zelto::test {
 

@@ -6,7 +6,7 @@
 #include <QFontDatabase>
 #include <filesystem>
 
-#include "FontRegistry.h"
+#include "platform/FontRegistry.h"
 #include "GuiTestSupport.h"
 
 namespace zelto::test {

@@ -9,9 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "MainUnit.h"
-#include "TextFile.h"
-#include "Widgets.h"
+#include "app/StartProgram.h"
+#include "shell/MainUnit.h"
+#include "core/TextFile.h"
+#include "ui/Widgets.h"
 
 namespace zelto::test {
 
@@ -62,7 +63,7 @@ AppRun::AppRun(double now, int layoutDpi) {
 AppRun::~AppRun() { context.reset(); }
 
 void AppRun::Start() {
-  context->Start();
+  StartProgram(*context);
   QApplication::processEvents();
 }
 
@@ -87,7 +88,7 @@ void Hover(QWidget* widget) {
 
 void Hover(PictureButton* button) { Hover(button->Spot()); }
 
-TMainForm& AppRun::Main() const { return *context->MainForm; }
+TMainForm& AppRun::Main() const { return context->Get<TMainForm>(); }
 
 void AppRun::WriteCatalogue(const std::vector<std::string>& names) {
   std::string text;
@@ -109,7 +110,7 @@ void AppRun::OpenList(const QString& name) {
 }
 
 void AppRun::Close() {
-  context->MainForm->close();
+  context->Get<TMainForm>().close();
   QApplication::processEvents();
 }
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "AppContext.h"
+#include "context/AppContext.h"
 #include "FakeSpeech.h"
-#include "PromptService.h"
+#include "platform/PromptService.h"
 #include "TempDir.h"
 
 namespace zelto {

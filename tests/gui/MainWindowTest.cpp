@@ -16,12 +16,12 @@
 
 #include "GlsBuilder.h"
 #include "GuiTestSupport.h"
-#include "MainUnit.h"
-#include "HelpUnit.h"
-#include "IconUnit.h"
-#include "NewGlosUnit.h"
-#include "TextFile.h"
-#include "store/Record.h"
+#include "shell/MainUnit.h"
+#include "shell/HelpUnit.h"
+#include "shell/IconUnit.h"
+#include "shell/NewGlosUnit.h"
+#include "core/TextFile.h"
+#include "core/store/Record.h"
 
 namespace zelto::test {
 namespace {
@@ -58,7 +58,7 @@ class MainWindow : public ::testing::Test {
     run.Start();
   }
   TMainForm& main() { return run.Main(); }
-  TNewGlosForm& dialog() { return *run.context->NewGlosForm; }
+  TNewGlosForm& dialog() { return run.context->Get<TNewGlosForm>(); }
   TVoc& list() { return *run.context->ActiveWordList; }
 
   AppRun run{kNow};
@@ -80,7 +80,7 @@ TEST_F(MainWindow, OpenLoadsTheListAndAppliesTheAllLearntRule) {
   EXPECT_EQ(main().Label18->text(), "Basics");
   EXPECT_EQ(main().ListOpen, 1);
   EXPECT_EQ(list().EntryCount, 3);
-  EXPECT_EQ(main().Language1, "En");
+  EXPECT_EQ(run.context->Main.Language1, "En");
   // Every entry learnt in slots 0 and 1: TRAINING 1 goes black and disabled.
   EXPECT_FALSE(main().Image34->IsEnabled());
   EXPECT_EQ(CaptionColour(main().Image34), theme::kBlack);
@@ -95,7 +95,7 @@ TEST_F(MainWindow, OpenLoadsTheListAndAppliesTheAllLearntRule) {
 
 TEST_F(MainWindow, EmptyListEnablesOnlyTheListButtons) {
   run.OpenList("Verbs");
-  EXPECT_EQ(main().Language1, "De");
+  EXPECT_EQ(run.context->Main.Language1, "De");
   EXPECT_TRUE(main().Image31->IsEnabled());
   EXPECT_TRUE(main().Image46->IsEnabled());
   for (auto* b : {main().Image34, main().Image37, main().Image40, main().Image58, main().Image61}) {
@@ -107,7 +107,7 @@ TEST_F(MainWindow, UnreadableListIsOpenAndEmpty) {
   run.OpenList("animals");
   EXPECT_TRUE(run.prompt->messages.contains("Cannot open file  animals"));
   EXPECT_EQ(main().ListOpen, 1);
-  EXPECT_EQ(main().Language1, "Lang1");  // the list kept the languages it had
+  EXPECT_EQ(run.context->Main.Language1, "Lang1");  // the list kept the languages it had
   EXPECT_TRUE(main().Image25->IsEnabled());
   EXPECT_FALSE(main().Image34->IsEnabled());
 }
@@ -185,7 +185,7 @@ TEST_F(MainWindow, NewCopiesAPickedListUnderANewName) {
   main().Image28->Click();
   EXPECT_EQ(run.dir.ReadFile("Data/Copy.gls").size(), 4 * 456u);
   EXPECT_EQ(run.dir.ReadFile("Data/Extra.gls"), BasicsFile());
-  EXPECT_EQ(main().ActiveListName, "Copy");
+  EXPECT_EQ(run.context->Main.ActiveListName, "Copy");
 }
 
 TEST_F(MainWindow, NewCancelledClosesAnyOpenList) {
@@ -193,9 +193,9 @@ TEST_F(MainWindow, NewCancelledClosesAnyOpenList) {
   WhenVisible(&dialog(), [this] { dialog().Button2->click(); });
   main().Image28->Click();
   EXPECT_EQ(main().ListOpen, 0);
-  EXPECT_TRUE(main().ActiveListName.isEmpty());
+  EXPECT_TRUE(run.context->Main.ActiveListName.isEmpty());
   EXPECT_TRUE(main().Label18->text().isEmpty());
-  EXPECT_EQ(main().Language1, "Lng1");
+  EXPECT_EQ(run.context->Main.Language1, "Lng1");
   for (auto* b : {main().Image31, main().Image25, main().Image22, main().Image37}) EXPECT_FALSE(b->IsEnabled());
 }
 
@@ -346,7 +346,7 @@ TEST_F(MainWindow, EveryButtonDescribesItselfInBothLanguages) {
       {14, main().Image22}, {15, main().Image19}, {16, main().Image16}, {17, main().Image11},
   };
   for (int language : {0, 1}) {
-    main().InterfaceLanguage = language;
+    run.context->Main.InterfaceLanguage = language;
     for (const auto& c : cases) {
       main().LastHoverCode = 0;
       // TRAINING 1 is disabled (all learnt): its handler runs only when the
@@ -410,10 +410,10 @@ TEST_F(MainWindow, LanguageSwitchChangesLaterTextsOnly) {
 
 TEST_F(MainWindow, MinimiseGoesToTheIconBarAndRestoreComesBack) {
   main().move(140, 90);
-  auto* bar = run.context->IconForm.get();
+  auto* bar = &run.context->Get<TIconForm>();
   WhenVisible(bar, [&] {
     EXPECT_FALSE(main().isVisible());
-    EXPECT_EQ(bar->RestoreTarget, 1);
+    EXPECT_EQ(bar->RestoreTarget, RestoreTarget::Main);
     EXPECT_EQ(bar->pos(), QPoint(QGuiApplication::primaryScreen()->geometry().width() - 125, 0));
     EXPECT_EQ(run.context->settings[Settings::kLeft], "140");
     EXPECT_EQ(run.context->settings[Settings::kTop], "90");
@@ -447,7 +447,7 @@ TEST_F(MainWindow, PictureButtonsActOnReleaseForAnyButtonEvenOutside) {
   EXPECT_EQ(runs, 1);
   EXPECT_FALSE(main().Image16->Pressed()->isVisibleTo(&main()));
   EXPECT_EQ(main().Image16->Caption()->pos(), QPoint(20 + 6 * 69, 36));
-  run.context->HelpForm->close();
+  run.context->Get<THelpForm>().close();
 }
 
 TEST_F(MainWindow, PictureButtonsPresentThemselvesToScreenReaders) {

@@ -10,10 +10,10 @@
 #include <QTextEdit>
 
 #include "GuiTestSupport.h"
-#include "HelpUnit.h"
-#include "MainUnit.h"
-#include "MsgUnit.h"
-#include "OptionsUnit.h"
+#include "shell/HelpUnit.h"
+#include "shell/MainUnit.h"
+#include "shell/MsgUnit.h"
+#include "shell/OptionsUnit.h"
 
 namespace zelto::test {
 namespace {
@@ -22,7 +22,7 @@ class FontsDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     run.Start();
-    dialog = run.context->OptionsForm.get();
+    dialog = &run.context->Get<TOptionsForm>();
   }
   // Runs steps in the open dialog, then the closing button.
   void WithDialog(const std::function<void()>& steps) {
@@ -54,7 +54,7 @@ TEST_F(FontsDialog, ShowsTheDefaultFontForBothLanguagesAndOpensBesideTheMainWind
 }
 
 TEST_F(FontsDialog, SelectorsWorkAsAPairAndAPickChangesOnlyTheSelectedLanguage) {
-  const QString before = run.Main().Font2;
+  const QString before = run.context->Main.Font2;
   WithDialog([&] {
     Pick("DejaVu Serif");
     EXPECT_EQ(dialog->Label3->text(), "DejaVu Serif");
@@ -71,18 +71,18 @@ TEST_F(FontsDialog, SelectorsWorkAsAPairAndAPickChangesOnlyTheSelectedLanguage) 
     EXPECT_EQ(dialog->Label6->text(), "DejaVu Sans Mono");
     dialog->Button1->click();
   });
-  EXPECT_EQ(run.Main().Font1, "DejaVu Serif");
-  EXPECT_EQ(run.Main().Font2, "DejaVu Sans Mono");
+  EXPECT_EQ(run.context->Main.Font1, "DejaVu Serif");
+  EXPECT_EQ(run.context->Main.Font2, "DejaVu Sans Mono");
 }
 
 TEST_F(FontsDialog, CancelChangesNothingAndKeepsTheSelectedLanguage) {
-  const QString before = run.Main().Font2;
+  const QString before = run.context->Main.Font2;
   WithDialog([&] {
     dialog->CheckBox2->click();
     Pick("DejaVu Serif");
     dialog->Button2->click();
   });
-  EXPECT_EQ(run.Main().Font2, before);
+  EXPECT_EQ(run.context->Main.Font2, before);
   WithDialog([&] {
     EXPECT_TRUE(dialog->CheckBox2->isChecked());
     EXPECT_EQ(dialog->Label6->text(), before);  // the cancelled pick is not shown again
@@ -104,7 +104,7 @@ TEST(HelpWindow, ShowsTheLocalPageOrAClearPageOfOurs) {
   AppRun run;
   run.dir.WriteFile("Help/index.htm", "<html><body><h1>Local help page</h1></body></html>");
   run.Start();
-  auto* help = run.context->HelpForm.get();
+  auto* help = &run.context->Get<THelpForm>();
   run.Main().Image16->Click();
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->windowTitle(), " Zelto  Help");
@@ -120,7 +120,7 @@ TEST(HelpWindow, ShowsTheLocalPageOrAClearPageOfOurs) {
 TEST(MessageWindow, ShowsItsLinesCentredUntilOk) {
   AppRun run;
   run.Start();
-  auto* msg = run.context->MsgForm.get();
+  auto* msg = &run.context->Get<TMsgForm>();
   EXPECT_EQ(msg->Lines(), (QStringList{"Start initialize.", "", "Please press OK and wait a moment."}));
   msg->SetLines({"", "You are now ready.", ""});
   WhenVisible(msg, [msg] { msg->BitBtn1->click(); });

@@ -9,10 +9,10 @@
 #include "ExerciseWindowSupport.h"
 #include "GlsBuilder.h"
 #include "GuiTestSupport.h"
-#include "HintDisplayTime.h"
-#include "MainUnit.h"
-#include "SpellingUnit.h"
-#include "exercises/SessionRules.h"
+#include "exercises/HintDisplayTime.h"
+#include "shell/MainUnit.h"
+#include "exercises/SpellingUnit.h"
+#include "core/exercises/SessionRules.h"
 
 namespace zelto::test {
 namespace {
@@ -33,7 +33,7 @@ struct SpellingRun {
     run.OpenList("Words");
   }
   void InSpelling(const std::function<void()>& steps) { InModeWindow(run.Main().Image40, form(), steps); }
-  TSpellingForm* form() const { return run.context->SpellingForm.get(); }
+  TSpellingForm* form() const { return &run.context->Get<TSpellingForm>(); }
   std::uint16_t Score(std::uint16_t entry = 1) const {
     return run.context->ActiveWordList->GetScores(entry)[slot::kSpelling];
   }
@@ -264,7 +264,7 @@ TEST(SpellingWindow, CaptionsFollowTheInterfaceLanguageAndHintsStayEnglish) {
 
 TEST(SpellingWindow, TheAnswerBoxIsBorderlessNavyBoldInTheStudiedLanguagesFont) {
   SpellingRun r;
-  r.run.Main().Font1 = "DejaVu Serif";
+  r.run.context->Main.Font1 = "DejaVu Serif";
   r.InSpelling([&] {
     auto* f = r.form();
     EXPECT_EQ(f->Edit4->size(), QSize(583, 24));

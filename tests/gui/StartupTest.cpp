@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "GuiTestSupport.h"
-#include "MainUnit.h"
-#include "TextFile.h"
+#include "shell/MainUnit.h"
+#include "core/TextFile.h"
 
 namespace zelto::test {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 TEST(Startup, WithoutSettingsShowsTheMessageAndWritesDefaultsAtClose) {
   AppRun run;
   run.Start();
-  auto& main = *run.context->MainForm;
+  auto& main = run.context->Get<TMainForm>();
   EXPECT_TRUE(run.prompt->messages.contains("Cannot open file Vocab.ini"));
   EXPECT_TRUE(main.isVisible());
   EXPECT_EQ(main.pos(), QPoint(32, 55));
@@ -38,13 +38,13 @@ TEST(Startup, RepairsLinesClearsTheVoiceAndTheFirstStartMark) {
   for (const char* line : lines) ini += std::string(line) + "\r\n";
   run.dir.WriteFile("Data/Vocab.ini", ini);
   run.Start();
-  auto& main = *run.context->MainForm;
+  auto& main = run.context->Get<TMainForm>();
   EXPECT_FALSE(run.prompt->messages.contains("Cannot open file Vocab.ini"));
   EXPECT_EQ(main.pos(), QPoint(10, 560));
-  EXPECT_EQ(main.InterfaceLanguage, 1);
-  EXPECT_EQ(main.SpeechSpeed, "180");
-  EXPECT_EQ(main.Font1, "Serif");
-  EXPECT_EQ(main.Font2, main.font().family());
+  EXPECT_EQ(run.context->Main.InterfaceLanguage, 1);
+  EXPECT_EQ(run.context->Main.SpeechSpeed, "180");
+  EXPECT_EQ(run.context->Main.Font1, "Serif");
+  EXPECT_EQ(run.context->Main.Font2, main.font().family());
   EXPECT_EQ(run.context->settings[Settings::kVoice], " ");
 
   main.move(100, 120);
@@ -84,9 +84,9 @@ TEST(Startup, AsksToSaveAModifiedListInTheInterfaceLanguage) {
     run.dir.WriteFile("Data/Vocab.ini", std::string("0\r\n1\r\n0\r\n0\r\nDefFont\r\nDefFont\r\n0\r\n0\r\n32\r\n55\r\n"
                                                     "0\r\n0\r\n \r\n0\r\n0\r\n") + c.language + "\r\n");
     run.Start();
-    auto& main = *run.context->MainForm;
+    auto& main = run.context->Get<TMainForm>();
     auto& list = *run.context->ActiveWordList;
-    main.ActiveListName = "Verbs";
+    run.context->Main.ActiveListName = "Verbs";
     list.ListName = "Verbs";
     std::string word = "go", transcription, translation = "idti";
     list.AddEntry(0, word, transcription, translation);
@@ -100,9 +100,9 @@ TEST(Startup, AsksToSaveAModifiedListInTheInterfaceLanguage) {
 TEST(Startup, AFailedSaveAtCloseKeepsTheProgramAndTheList) {
   AppRun run;
   run.Start();
-  auto& main = *run.context->MainForm;
+  auto& main = run.context->Get<TMainForm>();
   auto& list = *run.context->ActiveWordList;
-  main.ActiveListName = "Verbs";
+  run.context->Main.ActiveListName = "Verbs";
   list.ListName = "Verbs";
   std::string word = "go", transcription, translation;
   list.AddEntry(0, word, transcription, translation);

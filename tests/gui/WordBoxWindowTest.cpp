@@ -6,12 +6,12 @@
 #include <QCheckBox>
 #include <QImage>
 
-#include "BoxUnit.h"
+#include "exercises/BoxUnit.h"
 #include "ExerciseWindowSupport.h"
 #include "GlsBuilder.h"
 #include "GuiTestSupport.h"
-#include "MainUnit.h"
-#include "exercises/SessionRules.h"
+#include "shell/MainUnit.h"
+#include "core/exercises/SessionRules.h"
 
 namespace zelto::test {
 namespace {
@@ -38,7 +38,7 @@ struct BoxRun {
     run.OpenList("Words");
   }
   void InBox(const std::function<void()>& steps) { InModeWindow(run.Main().Image58, form(), steps); }
-  TBoxForm* form() const { return run.context->BoxForm.get(); }
+  TBoxForm* form() const { return &run.context->Get<TBoxForm>(); }
   const WordBoxState& state() const { return form()->Session().State(); }
   std::uint16_t Score(std::uint16_t entry = 1) const {
     return run.context->ActiveWordList->GetScores(entry)[slot::kWordBox];
@@ -363,8 +363,8 @@ TEST(WordBoxWindow, CaptionsFollowTheInterfaceLanguageAndTheFixedOnesStayEnglish
 
 TEST(WordBoxWindow, CubesAndTheHintLineUseTheStudiedLanguagesFont) {
   BoxRun r({{"cat"}});
-  r.run.Main().Font1 = "DejaVu Serif";
-  r.run.Main().Font2 = "DejaVu Sans Mono";
+  r.run.context->Main.Font1 = "DejaVu Serif";
+  r.run.context->Main.Font2 = "DejaVu Sans Mono";
   r.InBox([&] {
     auto* f = r.form();
     EXPECT_EQ(f->Label5->font().family(), "DejaVu Serif");

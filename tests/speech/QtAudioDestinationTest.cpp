@@ -11,12 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "EspeakSpeech.h"
+#include "platform/speech/EspeakSpeech.h"
 #include "FakeSpeech.h"
 #include "GuiTestSupport.h"
-#include "QtAudioDestination.h"
-#include "Settings.h"
-#include "SpeakingRoutine.h"
+#include "platform/speech/QtAudioDestination.h"
+#include "core/Settings.h"
+#include "platform/speech/SpeakingRoutine.h"
 
 namespace zelto::test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "FakeSpeech.h"
 #include "GuiTestSupport.h"
-#include "MainUnit.h"
-#include "PuzzleUnit.h"
+#include "shell/MainUnit.h"
+#include "speech/PuzzleUnit.h"
 
 namespace zelto::test {
 namespace {
@@ -18,7 +18,7 @@ class Reader : public ::testing::Test {
   void SetUp() override {
     run.speech->voices = {"first"};
     run.Start();
-    reader = run.context->PuzzleForm.get();
+    reader = &run.context->Get<TPuzzleForm>();
   }
   void InReader(const std::string& voice, const std::function<void()>& steps) {
     run.context->settings.Set(Settings::kVoice, voice);

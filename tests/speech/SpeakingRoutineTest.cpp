@@ -5,13 +5,13 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "CapturingAudioDestination.h"
-#include "EspeakSpeech.h"
+#include "platform/speech/CapturingAudioDestination.h"
+#include "platform/speech/EspeakSpeech.h"
 #include "FakeSpeech.h"
 #include "GuiTestSupport.h"
-#include "QtText.h"
-#include "Settings.h"
-#include "SpeakingRoutine.h"
+#include "platform/QtText.h"
+#include "core/Settings.h"
+#include "platform/speech/SpeakingRoutine.h"
 
 namespace zelto::test {
 namespace {

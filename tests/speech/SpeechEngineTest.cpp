@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "CapturingAudioDestination.h"
-#include "Cp1251.h"
-#include "EspeakSpeech.h"
-#include "RateTag.h"
-#include "WavFile.h"
+#include "platform/speech/CapturingAudioDestination.h"
+#include "core/Cp1251.h"
+#include "platform/speech/EspeakSpeech.h"
+#include "platform/speech/RateTag.h"
+#include "platform/speech/WavFile.h"
 
 namespace zelto::test {
 namespace {

@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "GuiTestSupport.h"
-#include "MainUnit.h"
-#include "SpeakingRoutine.h"
-#include "VoiceUnit.h"
+#include "shell/MainUnit.h"
+#include "platform/speech/SpeakingRoutine.h"
+#include "speech/VoiceUnit.h"
 
 namespace zelto::test {
 namespace {
@@ -26,7 +26,7 @@ struct DialogRun {
   }
 
   TVoiceForm& Show() {
-    auto& form = *run.context->VoiceForm;
+    auto& form = run.context->Get<TVoiceForm>();
     form.show();
     QApplication::processEvents();
     return form;
@@ -44,7 +44,7 @@ void ClickLine(QListWidget& list, int row) {
 
 TEST(VoiceForm, IsBuiltAsTheProgramStartsAndNothingOpensIt) {
   DialogRun dialog;
-  auto& form = *dialog.run.context->VoiceForm;
+  auto& form = dialog.run.context->Get<TVoiceForm>();
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(form.windowTitle(), "Zelto - Voice Selection Dialog");
   EXPECT_TRUE(form.Edit1->isReadOnly());
@@ -70,7 +70,7 @@ TEST(VoiceForm, ListsTheEnginesVoicesInOrder) {
   EXPECT_EQ(form.EngineCount, 2);
   EXPECT_EQ(form.ListSelection, -1);
   EXPECT_EQ(form.Edit1->text(), "Select a Voice");
-  EXPECT_EQ(form.Memo1->font().family(), dialog.run.context->MainForm->Font1);
+  EXPECT_EQ(form.Memo1->font().family(), dialog.run.context->Main.Font1);
   // With no voice selected nothing is opened, so no rate has anywhere to go.
   EXPECT_TRUE(dialog.run.speech->selections.empty());
   EXPECT_TRUE(dialog.run.speech->injected.empty());
@@ -148,7 +148,7 @@ TEST(VoiceForm, ReadSetsTheRateFromTheTrackBarAndReadsTheSample) {
     form.TrackBar1->setValue(c.position);
     form.Memo1->setPlainText("first line\nsecond (line)");
     form.Button2->click();
-    EXPECT_EQ(dialog.run.context->MainForm->SpeechSpeed, c.rate) << c.position;
+    EXPECT_EQ(dialog.run.context->Main.SpeechSpeed, c.rate) << c.position;
     EXPECT_EQ(dialog.run.speech->injected.back(), std::string("\\Spd=") + c.rate + "\\");
     // The whole sample, brackets included, its lines joined by CR LF.
     ASSERT_EQ(dialog.run.speech->texts.size(), 1u);
@@ -164,7 +164,7 @@ TEST(VoiceForm, ReadWithoutAVoiceAsksForOneButKeepsTheRate) {
   form.TrackBar1->setValue(20);
   form.Button2->click();
   EXPECT_EQ(dialog.run.prompt->messages, QStringList{"Select a Voice."});
-  EXPECT_EQ(dialog.run.context->MainForm->SpeechSpeed, "300");
+  EXPECT_EQ(dialog.run.context->Main.SpeechSpeed, "300");
   EXPECT_TRUE(dialog.run.speech->texts.empty());
 
   // The rate reaches the settings file when the program closes.

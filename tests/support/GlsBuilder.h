@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/Record.h"
+#include "core/store/Record.h"
 
 namespace zelto::test {
 

@@ -1,4 +1,4 @@
-#include "exercises/FlashCard.h"
+#include "core/exercises/FlashCard.h"
 
 namespace zelto {
 

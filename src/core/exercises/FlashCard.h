@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "exercises/Random.h"
-#include "exercises/SessionRules.h"
-#include "store/VocClassUnit.h"
+#include "core/exercises/Random.h"
+#include "core/exercises/SessionRules.h"
+#include "core/store/VocClassUnit.h"
 
 namespace zelto {
 

@@ -1,4 +1,4 @@
-#include "exercises/MultipleChoice.h"
+#include "core/exercises/MultipleChoice.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "exercises/NormaliseAnswer.h"
+#include "core/exercises/NormaliseAnswer.h"
 
-#include "exercises/SessionRules.h"
+#include "core/exercises/SessionRules.h"
 
 namespace zelto {
 

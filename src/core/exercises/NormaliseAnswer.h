@@ -5,7 +5,7 @@
 // answered by "go" and "How are you?" by "how are you".
 #pragma once
 
-#include "Cp1251.h"
+#include "core/Cp1251.h"
 
 namespace zelto {
 

@@ -1,4 +1,4 @@
-#include "exercises/Random.h"
+#include "core/exercises/Random.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "exercises/SessionRules.h"
+#include "core/exercises/SessionRules.h"
 
 #include <algorithm>
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "Cp1251.h"
-#include "exercises/Random.h"
-#include "store/VocClassUnit.h"
+#include "core/Cp1251.h"
+#include "core/exercises/Random.h"
+#include "core/store/VocClassUnit.h"
 
 namespace zelto {
 

@@ -1,6 +1,6 @@
-#include "exercises/Spelling.h"
+#include "core/exercises/Spelling.h"
 
-#include "exercises/NormaliseAnswer.h"
+#include "core/exercises/NormaliseAnswer.h"
 
 namespace zelto {
 

@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "exercises/Random.h"
-#include "exercises/SessionRules.h"
-#include "store/VocClassUnit.h"
+#include "core/exercises/Random.h"
+#include "core/exercises/SessionRules.h"
+#include "core/store/VocClassUnit.h"
 
 namespace zelto {
 

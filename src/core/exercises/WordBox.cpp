@@ -1,4 +1,4 @@
-#include "exercises/WordBox.h"
+#include "core/exercises/WordBox.h"
 
 #include <numeric>
 

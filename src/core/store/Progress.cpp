@@ -1,4 +1,4 @@
-#include "Progress.h"
+#include "core/store/Progress.h"
 
 #include <array>
 

@@ -1,14 +1,14 @@
-#include "store/VocClassUnit.h"
+#include "core/store/VocClassUnit.h"
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
-#include "FileError.h"
-#include "FileNames.h"
-#include "SafeWrite.h"
-#include "TextFile.h"
-#include "store/Progress.h"
+#include "core/FileError.h"
+#include "core/FileNames.h"
+#include "core/SafeWrite.h"
+#include "core/TextFile.h"
+#include "core/store/Progress.h"
 
 namespace zelto {
 

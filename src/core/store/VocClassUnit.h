@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "Clock.h"
-#include "Cp1251.h"
-#include "store/Record.h"
+#include "core/Clock.h"
+#include "core/Cp1251.h"
+#include "core/store/Record.h"
 
 namespace zelto {
 

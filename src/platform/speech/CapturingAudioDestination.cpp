@@ -1,4 +1,4 @@
-#include "CapturingAudioDestination.h"
+#include "platform/speech/CapturingAudioDestination.h"
 
 namespace zelto {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "SpeechInterfaces.h"
+#include "platform/speech/SpeechInterfaces.h"
 
 namespace zelto {
 

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "SpeechChannel.h"
-#include "SpeechInterfaces.h"
+#include "platform/speech/SpeechChannel.h"
+#include "platform/speech/SpeechInterfaces.h"
 
 namespace zelto {
 

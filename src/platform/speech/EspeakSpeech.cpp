@@ -1,13 +1,13 @@
-#include "EspeakSpeech.h"
+#include "platform/speech/EspeakSpeech.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 
-#include "Cp1251.h"
-#include "EspeakRuntime.h"
-#include "RateTag.h"
-#include "SpeechChannel.h"
+#include "core/Cp1251.h"
+#include "platform/speech/EspeakRuntime.h"
+#include "platform/speech/RateTag.h"
+#include "platform/speech/SpeechChannel.h"
 
 namespace zelto {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "SpeechInterfaces.h"
+#include "platform/speech/SpeechInterfaces.h"
 
 namespace zelto {
 

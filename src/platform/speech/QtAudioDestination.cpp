@@ -1,4 +1,4 @@
-#include "QtAudioDestination.h"
+#include "platform/speech/QtAudioDestination.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,4 +1,4 @@
-#include "RateTag.h"
+#include "platform/speech/RateTag.h"
 
 #include <cctype>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "SpeechChannel.h"
+#include "platform/speech/SpeechChannel.h"
 
 namespace zelto {
 

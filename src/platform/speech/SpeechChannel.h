@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "SpeechInterfaces.h"
+#include "platform/speech/SpeechInterfaces.h"
 
 namespace zelto {
 

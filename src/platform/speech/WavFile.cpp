@@ -1,4 +1,4 @@
-#include "WavFile.h"
+#include "platform/speech/WavFile.h"
 
 namespace zelto {
 

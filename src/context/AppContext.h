@@ -1,16 +1,21 @@
 // The application context: it owns the settings, the active word list, the
-// platform services and the single instance of every window, created in the
-// start-up order. Windows reach each other and the shared state through it.
+// main window's shared fields, the platform services and the single instance
+// of every window, in the start-up order. Windows reach each other and the
+// shared state through it, by window name rather than by class.
 #pragma once
 
 #include <QPoint>
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include "Clock.h"
-#include "Settings.h"
-#include "store/VocClassUnit.h"
+#include "context/MainFields.h"
+#include "context/WindowIds.h"
+#include "core/Clock.h"
+#include "core/Settings.h"
+#include "core/store/VocClassUnit.h"
 
 class QWidget;
 
@@ -20,19 +25,6 @@ class FontRegistry;
 class PromptService;
 class SpeakingRoutine;
 class SpeechSystem;
-class TAboutForm;
-class TBoxForm;
-class THelpForm;
-class TIconForm;
-class TMainForm;
-class TMsgForm;
-class TNewGlosForm;
-class TOptionsForm;
-class TPuzzleForm;
-class TSpellingForm;
-class TTraining1Form;
-class TTraining2Form;
-class TVoiceForm;
 
 struct PlatformServices {
   std::unique_ptr<PromptService> prompt;
@@ -53,8 +45,9 @@ class AppContext {
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;
 
-  // Creates every window in the start-up order and shows the main window.
-  void Start();
+  // What comes before the windows: the application icon and the speaking
+  // routine.
+  void PrepareStart();
   // Called once the main window has closed: the program's end.
   void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
   void Quit();
@@ -74,14 +67,30 @@ class AppContext {
   QPoint SharedPosition() const;
   void StoreSharedPosition(const QWidget& window);
 
-  // The window the icon bar shows again for its RestoreTarget, if the
-  // program has it.
-  QWidget* WindowForRestoreTarget(int target) const;
-
-  // The main window's interface language (0 English, 1 Russian).
-  int InterfaceLanguage() const;
+  // Windows. Each window class names itself with a static kId; the app makes
+  // them in the start-up order with Create, and they live until the context
+  // goes, the last made going first.
+  template <class Window>
+  Window& Create() {
+    auto window = std::make_unique<Window>(*this);
+    Window& made = *window;
+    AddWindow(Window::kId, std::move(window));
+    return made;
+  }
+  void AddWindow(WindowId id, std::unique_ptr<QWidget> window);
+  // The window, or null when the program has none of that name.
+  QWidget* Window(WindowId id) const;
+  template <class Window>
+  Window& Get() const {
+    return *static_cast<Window*>(this->Window(Window::kId));
+  }
+  // The window the icon bar shows again for a restore target, if the program
+  // has it.
+  QWidget* WindowFor(RestoreTarget target) const { return Window(WindowOf(target)); }
 
   Settings settings;
+  // The main window's fields the other windows read and write.
+  MainFields Main;
   // The one word list every window shares; created by the main window.
   std::unique_ptr<TVoc> ActiveWordList;
   // The vocabulary window is in use beside the other windows.
@@ -89,26 +98,13 @@ class AppContext {
   // The speaking routine every window calls; made before the windows.
   std::unique_ptr<SpeakingRoutine> Speech;
 
-  // Windows, in creation order. Each lives from start to end.
-  std::unique_ptr<TMainForm> MainForm;
-  std::unique_ptr<TNewGlosForm> NewGlosForm;
-  std::unique_ptr<TOptionsForm> OptionsForm;
-  std::unique_ptr<THelpForm> HelpForm;
-  std::unique_ptr<TAboutForm> AboutForm;
-  std::unique_ptr<TTraining1Form> Training1Form;
-  std::unique_ptr<TTraining2Form> Training2Form;
-  std::unique_ptr<TSpellingForm> SpellingForm;
-  std::unique_ptr<TPuzzleForm> PuzzleForm;
-  std::unique_ptr<TIconForm> IconForm;
-  std::unique_ptr<TMsgForm> MsgForm;
-  std::unique_ptr<TVoiceForm> VoiceForm;
-  std::unique_ptr<TBoxForm> BoxForm;
-
  private:
   QString startDir_;
   PlatformServices services_;
   std::unique_ptr<FontRegistry> fonts_;
   std::function<void()> quitHandler_;
+  std::vector<std::unique_ptr<QWidget>> windows_;  // in creation order
+  std::array<QWidget*, static_cast<int>(WindowId::Color) + 1> byId_{};
 };
 
 }  // namespace zelto

@@ -1,9 +1,9 @@
-#include "SpeakingRoutine.h"
+#include "platform/speech/SpeakingRoutine.h"
 
-#include "PromptService.h"
-#include "QtText.h"
-#include "Settings.h"
-#include "SpeechCut.h"
+#include "platform/PromptService.h"
+#include "platform/QtText.h"
+#include "core/Settings.h"
+#include "core/SpeechCut.h"
 
 namespace zelto {
 

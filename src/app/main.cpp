@@ -4,12 +4,12 @@
 #include <QDir>
 #include <cstdlib>
 
-#include "MainUnit.h"
-
-#include "AppContext.h"
-#include "EspeakSpeech.h"
-#include "PromptService.h"
-#include "QtAudioDestination.h"
+#include "app/StartProgram.h"
+#include "context/AppContext.h"
+#include "platform/speech/EspeakSpeech.h"
+#include "platform/PromptService.h"
+#include "platform/speech/QtAudioDestination.h"
+#include "shell/MainUnit.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
   services.speech = std::make_shared<zelto::EspeakSpeechSystem>(&zelto::QtAudioDestination::Create);
   zelto::AppContext context(QDir::currentPath(), std::move(services));
   context.SetQuitHandler([] { QCoreApplication::quit(); });
-  context.Start();
+  zelto::StartProgram(context);
   if (qEnvironmentVariableIsSet("ZELTO_EXIT_AFTER_FIRST_FRAME")) {
     // For the start-up benchmark: the process ends as soon as the main
     // window has been painted with its catalogue.
@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
         return false;
       }
     };
-    context.MainForm->Image1->installEventFilter(new FirstFrame);
+    context.Get<zelto::TMainForm>().Image1->installEventFilter(new FirstFrame);
   }
   return QApplication::exec();
 }

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "SpeechInterfaces.h"
+#include "platform/speech/SpeechInterfaces.h"
 
 namespace zelto {
 
