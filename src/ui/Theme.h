@@ -27,6 +27,10 @@ inline const QColor kGray{0x80, 0x80, 0x80};
 inline const QColor kGreen{0x00, 0x80, 0x00};
 inline const QColor kRed{0xFF, 0x00, 0x00};
 inline const QColor kPurple{0x80, 0x00, 0x80};
+// The house colours of the painted windows: window titles, and the small
+// captions beside counters and boxes.
+inline const QColor kTitleColour{0xea, 0xf0, 0xfb};
+inline const QColor kCaptionColour{0xd8, 0xe2, 0xf5};
 
 // The font of the interface texts (labels, captions, descriptions).
 QString InterfaceFamily();
