@@ -9,6 +9,7 @@
 #include "shell/Descriptions.h"
 #include "core/FileError.h"
 #include "core/FileNames.h"
+#include "core/Modes.h"
 #include "platform/FontRegistry.h"
 #include "shell/HelpUnit.h"
 #include "shell/IconUnit.h"
@@ -41,7 +42,13 @@ const QColor kTitleColour(0xea, 0xf0, 0xfb);
 const QColor kListLineColour(0xff, 0xe2, 0x8a);
 const QColor kDescriptionText(0x1b, 0x2b, 0x4d);
 
-QString CatalogueFileName() { return QStringLiteral("Vocab.lst"); }
+QString CatalogueFileName() { return QString::fromUtf8(Catalogue::kFileName); }
+
+// A button the open list allows, or black and disabled.
+void Paint(PictureButton* button, bool usable, const QColor& usableColour) {
+  button->SetCaptionColour(usable ? usableColour : theme::kBlack);
+  button->SetEnabled(usable);
+}
 
 }  // namespace
 
@@ -125,14 +132,14 @@ void TMainForm::BuildControls() {
     void (TMainForm::*action)();
   };
   const SmallButton smalls[] = {
-      {&Image10, {"Image10", "Image9", "Label3", {}}, "open", 11, &TMainForm::Image10MouseUp},
-      {&Image28, {"Image28", "Image26", "Label9", {}}, "new", 12, &TMainForm::Image28MouseUp},
-      {&Image25, {"Image25", "Image23", "Label8", {}}, "save", 13, &TMainForm::Image25MouseUp},
-      {&Image22, {"Image22", "Image20", "Label7", {}}, "delete", 14, &TMainForm::Image22MouseUp},
-      {&Image52, {"Image52", "Image50", "Label19", {}}, "voice", 0, nullptr},
-      {&Image19, {"Image19", "Image17", "Label5", {}}, "fonts", 15, &TMainForm::Image19MouseUp},
-      {&Image16, {"Image16", "Image14", "Label6", {}}, "help", 16, &TMainForm::Image16MouseUp},
-      {&Image11, {"Image11", "Image12", "Label4", {}}, "about", 17, &TMainForm::Image11MouseUp},
+      {&Image10, {"Image10", "Image9", "Label3", {}}, "open", modes::kOpen, &TMainForm::Image10MouseUp},
+      {&Image28, {"Image28", "Image26", "Label9", {}}, "new", modes::kNew, &TMainForm::Image28MouseUp},
+      {&Image25, {"Image25", "Image23", "Label8", {}}, "save", modes::kSave, &TMainForm::Image25MouseUp},
+      {&Image22, {"Image22", "Image20", "Label7", {}}, "delete", modes::kDelete, &TMainForm::Image22MouseUp},
+      {&Image52, {"Image52", "Image50", "Label19", {}}, "voice", modes::kNoDescription, nullptr},
+      {&Image19, {"Image19", "Image17", "Label5", {}}, "fonts", modes::kFonts, &TMainForm::Image19MouseUp},
+      {&Image16, {"Image16", "Image14", "Label6", {}}, "help", modes::kHelp, &TMainForm::Image16MouseUp},
+      {&Image11, {"Image11", "Image12", "Label4", {}}, "about", modes::kAbout, &TMainForm::Image11MouseUp},
   };
   int x = kSmallLeft;
   for (const auto& layout : smalls) {
@@ -157,16 +164,16 @@ void TMainForm::BuildControls() {
     int hoverCode;
   };
   const LargeButtonLayout larges[] = {
-      {&Image31, {"Image31", "Image30", "Label10", {}}, "WORD LIST", 1},
-      {&Image61, {"Image61", "Image60", "Label22", {}}, "WORD SHOW", 10},
-      {&Image34, {"Image34", "Image33", "Label11", {}}, "TRAINING 1", 2},
-      {&Image37, {"Image37", "Image36", "Label12", {}}, "TRAINING 2", 3},
-      {&Image58, {"Image58", "Image57", "Label21", {}}, "WORD BOX", 8},
-      {&Image40, {"Image40", "Image39", "Label13", {}}, "SPELLING", 4},
-      {&Image46, {"Image46", "Image45", "Label15", {}}, "ANALYZER", 6},
-      {&Image43, {"Image43", "Image42", "Label14", {}}, "READER", 0},
-      {&Image55, {"Image55", "Image54", "Label20", {}}, "VOCABULARY", 9},
-      {&Image49, {"Image49", "Image48", "Label16", {}}, "Exit", 7},
+      {&Image31, {"Image31", "Image30", "Label10", {}}, "WORD LIST", modes::kWordList},
+      {&Image61, {"Image61", "Image60", "Label22", {}}, "WORD SHOW", modes::kWordShow},
+      {&Image34, {"Image34", "Image33", "Label11", {}}, "TRAINING 1", modes::kTraining1},
+      {&Image37, {"Image37", "Image36", "Label12", {}}, "TRAINING 2", modes::kTraining2},
+      {&Image58, {"Image58", "Image57", "Label21", {}}, "WORD BOX", modes::kWordBox},
+      {&Image40, {"Image40", "Image39", "Label13", {}}, "SPELLING", modes::kSpelling},
+      {&Image46, {"Image46", "Image45", "Label15", {}}, "ANALYZER", modes::kAnalyzer},
+      {&Image43, {"Image43", "Image42", "Label14", {}}, "READER", modes::kNoDescription},
+      {&Image55, {"Image55", "Image54", "Label20", {}}, "VOCABULARY", modes::kVocabulary},
+      {&Image49, {"Image49", "Image48", "Label16", {}}, "Exit", modes::kExit},
   };
   int y = kLargeTop;
   for (const auto& layout : larges) {
@@ -279,32 +286,21 @@ QStringList TMainForm::CatalogueRows() const {
 
 void TMainForm::LoadCatalogue() {
   ListBox1->clear();
-  const auto lines = ReadTextLines(ToUtf8(ctx_.DataFile(CatalogueFileName())));
-  if (!lines) {
-    ctx_.Prompt().Message("Cannot open file Vocab.lst");
-    return;
-  }
-  for (const auto& line : *lines) {
-    if (!line.empty()) AddCatalogueRow(FromUtf8(line));
-  }
+  auto loaded = Catalogue::Load(ToUtf8(ctx_.DataFile(CatalogueFileName())));
+  if (!loaded) ctx_.Prompt().Message("Cannot open file Vocab.lst");
+  catalogue_ = loaded ? std::move(*loaded) : Catalogue();
+  for (const auto& row : catalogue_.Rows()) ListBox1->addItem(FromUtf8(row));
 }
 
 void TMainForm::AddCatalogueRow(const QString& name) {
-  // Rows stay sorted ignoring case; an equal name goes after its equals.
-  int row = 0;
-  while (row < ListBox1->count() &&
-         QString::compare(ListBox1->item(row)->text(), name, Qt::CaseInsensitive) <= 0) {
-    ++row;
-  }
-  ListBox1->insertItem(row, name);
+  const auto row = catalogue_.Insert(ToUtf8(name));
+  ListBox1->insertItem(static_cast<int>(row), name);
 }
 
 bool TMainForm::WriteCatalogue() {
-  std::vector<std::string> lines;
-  for (const auto& row : CatalogueRows()) lines.push_back(ToUtf8(row));
   try {
     QDir().mkpath(ctx_.DataFile({}));
-    WriteTextLines(ToUtf8(ctx_.DataFile(CatalogueFileName())), lines);
+    catalogue_.Save(ToUtf8(ctx_.DataFile(CatalogueFileName())));
     return true;
   } catch (const FileError& e) {
     ctx_.Prompt().Error(QString::fromUtf8(e.what()));
@@ -418,7 +414,9 @@ void TMainForm::Image22MouseUp() {
                                ? QString::fromUtf8("Хотите удалить \"%1\" ?").arg(name)
                                : QString("Do you want to delete \"%1\" ?").arg(name);
   if (!ctx_.Prompt().AskYesNo(question)) return;
-  delete ListBox1->takeItem(ListBox1->row(selected));
+  const int row = ListBox1->row(selected);
+  catalogue_.RemoveAt(static_cast<std::size_t>(row));
+  delete ListBox1->takeItem(row);
   WriteCatalogue();
   if (ListOpen == 1 && name != ctx_.Main.ActiveListName) return;  // another list stays open
   ListOpen = 0;
@@ -485,36 +483,31 @@ void TMainForm::Image7MouseUp() {
 // Buttons, colours and descriptions
 
 void TMainForm::UpdateModeButtons(int mode) {
-  auto set = [](std::initializer_list<PictureButton*> buttons, const QColor& colour, bool enabled) {
-    for (auto* button : buttons) {
-      button->SetCaptionColour(colour);
-      button->SetEnabled(enabled);
-    }
-  };
-  if (mode == 0) {
-    set({Image22, Image25, Image31, Image34, Image37, Image40, Image46, Image58, Image61}, theme::kBlack,
-        false);
-    return;
-  }
-  set({Image22, Image25}, theme::kSilver, true);
-  set({Image31, Image46}, theme::kLime, true);
-  if (ListHasEntries()) set({Image34, Image37, Image40, Image58, Image61}, theme::kLime, true);
-  ApplyAllLearntRule();
+  const modes::Available a = modes::AvailableModes(mode == 1, *ctx_.ActiveWordList);
+  Paint(Image22, a.Delete, theme::kSilver);
+  Paint(Image25, a.Save, theme::kSilver);
+  Paint(Image31, a.WordList, theme::kLime);
+  Paint(Image46, a.Analyzer, theme::kLime);
+  Paint(Image61, a.WordShow, theme::kLime);
+  Paint(Image34, a.Training1, theme::kLime);
+  Paint(Image37, a.Training2, theme::kLime);
+  Paint(Image40, a.Spelling, theme::kLime);
+  Paint(Image58, a.WordBox, theme::kLime);
 }
 
 void TMainForm::ApplyAllLearntRule() {
-  const auto& list = *ctx_.ActiveWordList;
-  const auto n = list.EntryCount;
-  const auto& learnt = list.LearntCount;
-  auto disableIf = [](PictureButton* button, bool allLearnt) {
-    if (!allLearnt) return;
+  // Only ever takes a button away: returning from an exercise does not give
+  // one back before the list is opened again.
+  const modes::Trainable t = modes::TrainableModes(*ctx_.ActiveWordList);
+  auto disableUnless = [](PictureButton* button, bool trainable) {
+    if (trainable) return;
     button->SetCaptionColour(theme::kBlack);
     button->SetEnabled(false);
   };
-  disableIf(Image34, n == learnt[0] && n == learnt[1]);
-  disableIf(Image37, learnt[2] == n);
-  disableIf(Image40, learnt[3] == n);
-  disableIf(Image58, learnt[4] == n);
+  disableUnless(Image34, t.Training1);
+  disableUnless(Image37, t.Training2);
+  disableUnless(Image40, t.Spelling);
+  disableUnless(Image58, t.WordBox);
 }
 
 void TMainForm::ColourLargeCaptions() {
@@ -532,8 +525,7 @@ void TMainForm::ColourLargeCaptions() {
 void TMainForm::Image31MouseMove(int buttonCode) {
   // Entry-dependent buttons only describe themselves while the list has
   // entries; READER never does.
-  int code = buttonCode;
-  if ((code == 10 || code == 2 || code == 3 || code == 4 || code == 8) && !ListHasEntries()) code = 0;
+  const int code = modes::LargeButtonHoverCode(buttonCode, ListHasEntries());
   if (code == LastHoverCode) return;
   ColourLargeCaptions();
   for (const auto& large : large_) {
@@ -560,9 +552,9 @@ void TMainForm::Image10MouseMove(int code) {
   LastHoverCode = code;
 }
 
-void TMainForm::Image1MouseMove() { ShowDescription(0); }
+void TMainForm::Image1MouseMove() { ShowDescription(modes::kNoDescription); }
 
-void TMainForm::Image4MouseMove() { ShowDescription(7); }
+void TMainForm::Image4MouseMove() { ShowDescription(modes::kExit); }
 
 void TMainForm::ShowDescription(int code) {
   const auto lines = DescriptionFor(code, ctx_.Main.InterfaceLanguage);

@@ -11,6 +11,7 @@
 #include "ui/FramedWindow.h"
 #include "ui/Widgets.h"
 #include "context/WindowIds.h"
+#include "core/Catalogue.h"
 
 class QListWidget;
 
@@ -133,6 +134,7 @@ class TMainForm : public FramedWindow {
   bool ListHasEntries() const;
 
   AppContext& ctx_;
+  Catalogue catalogue_;  // the rows of ListBox1, in its order
   std::vector<LargeButton> large_;
   std::vector<std::pair<PictureButton*, int>> small_;
   bool closing_ = false;

@@ -13,10 +13,9 @@
 
 #include "context/AppContext.h"
 #include "ui/CodePageValidator.h"
-#include "core/FileNames.h"
+#include "core/Catalogue.h"
 #include "platform/PromptService.h"
 #include "platform/QtText.h"
-#include "core/TextFile.h"
 #include "ui/Theme.h"
 
 namespace zelto {
@@ -133,21 +132,17 @@ void TNewGlosForm::FormActivate() {
   Label8->setText(russian ? QString::fromUtf8("Родной язык") : "Native lang.");
   Button1->setText(russian ? QString::fromUtf8("Создать / Добавить") : "Create / Add");
 
-  catalogue_.clear();
-  if (const auto lines = ReadTextLines(ToUtf8(ctx_.DataFile("Vocab.lst")))) {
-    for (const auto& line : *lines) catalogue_ << FromUtf8(line);
-  } else {
-    ctx_.Prompt().Message("Cannot open file Vocab.lst");
-  }
+  auto catalogue = Catalogue::Load(ToUtf8(ctx_.DataFile(QString::fromUtf8(Catalogue::kFileName))));
+  if (!catalogue) ctx_.Prompt().Message("Cannot open file Vocab.lst");
 
+  // Every file of the folder, hidden names too: the lists offered are
+  // exactly those the program can open.
+  std::vector<std::string> files;
+  const QDir data(ctx_.DataFile({}));
+  for (const QString& file : data.entryList(QDir::Files | QDir::Hidden | QDir::System)) files.push_back(ToUtf8(file));
   ListBox1->clear();
-  QDir data(ctx_.DataFile({}));
-  data.setNameFilters({"*.gls"});
-  data.setFilter(QDir::Files);
-  data.setSorting(QDir::Name | QDir::IgnoreCase);
-  for (const QString& file : data.entryList()) {
-    const QString name = file.left(file.size() - 4);
-    if (!catalogue_.contains(name, Qt::CaseSensitive)) ListBox1->addItem(name);
+  for (const auto& name : AvailableLists(files, catalogue ? *catalogue : Catalogue())) {
+    ListBox1->addItem(FromUtf8(name));
   }
   picked_.clear();
   Edit1->clear();
@@ -170,7 +165,7 @@ void TNewGlosForm::Button1Click() {
   const QString name = Edit1->text();
   if (name.isEmpty()) return;
   const bool russian = ctx_.Main.Russian();
-  if (!IsPlainFileName(ToUtf8(name), ".gls")) {
+  if (!Catalogue::IsListName(ToUtf8(name))) {
     ctx_.Prompt().Message(
         russian ? QString::fromUtf8("Название \"%1\" нельзя использовать для упражнения: оно не может "
                                     "содержать \"/\", \"\\\" и управляющие символы.")

@@ -51,7 +51,6 @@ class TNewGlosForm : public QDialog {
 
  private:
   AppContext& ctx_;
-  QStringList catalogue_;
   QString picked_;  // the available list whose entries are loaded
 };
 

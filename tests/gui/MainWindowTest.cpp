@@ -93,6 +93,53 @@ TEST_F(MainWindow, OpenLoadsTheListAndAppliesTheAllLearntRule) {
   EXPECT_FALSE(main().Image52->IsEnabled());
 }
 
+// Every entry of a two-entry list learnt in the given slots only.
+std::string LearntInFile(std::initializer_list<int> learntSlots) {
+  GlsBuilder file("En", "Ru");
+  for (const char* word : {"cat", "dog"}) {
+    auto& r = file.Entry(word, "", "x", kNow);
+    for (int slot : learntSlots) GlsBuilder::SetProgress(r, slot, 3, 1, kNow);
+  }
+  return file.Bytes();
+}
+
+TEST(MainWindowRules, EachExerciseButtonFollowsItsOwnSlots) {
+  const struct {
+    const char* list;
+    std::initializer_list<int> learnt;
+    bool training1, training2, spelling, wordBox;
+  } cases[] = {
+      {"Slot0", {0}, true, true, true, true},
+      {"Slot1", {1}, true, true, true, true},
+      {"Slots01", {0, 1}, false, true, true, true},
+      {"Slot2", {2}, true, false, true, true},
+      {"Slot3", {3}, true, true, false, true},
+      {"Slot4", {4}, true, true, true, false},
+  };
+  AppRun run(kNow);
+  std::vector<std::string> names;
+  for (const auto& c : cases) {
+    run.dir.WriteFile(std::string("Data/") + c.list + ".gls", LearntInFile(c.learnt));
+    names.push_back(c.list);
+  }
+  run.WriteCatalogue(names);
+  run.Start();
+  TMainForm& main = run.Main();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    run.OpenList(c.list);
+    const std::pair<PictureButton*, bool> expected[] = {
+        {main.Image34, c.training1}, {main.Image37, c.training2}, {main.Image40, c.spelling}, {main.Image58, c.wordBox}};
+    for (const auto& [button, usable] : expected) {
+      EXPECT_EQ(button->IsEnabled(), usable) << button->Spot()->objectName().toStdString();
+      EXPECT_EQ(CaptionColour(button), usable ? theme::kLime : theme::kBlack);
+    }
+    // A hover applies the rule again and changes nothing.
+    Hover(main.Image31);
+    for (const auto& [button, usable] : expected) EXPECT_EQ(button->IsEnabled(), usable);
+  }
+}
+
 TEST_F(MainWindow, EmptyListEnablesOnlyTheListButtons) {
   run.OpenList("Verbs");
   EXPECT_EQ(run.context->Main.Language1, "De");

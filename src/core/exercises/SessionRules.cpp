@@ -10,8 +10,6 @@ Effects& Effects::operator+=(const Effects& later) {
   return *this;
 }
 
-bool IsLearnt(std::uint16_t score) { return score >= kLearntScore; }
-
 bool IsOpen(const TVoc& list, std::uint16_t entry, int slot) {
   return !IsLearnt(list.GetScores(entry)[static_cast<std::size_t>(slot)]);
 }
@@ -24,7 +22,7 @@ bool HasOpenEntry(const TVoc& list, int slot) {
 }
 
 bool SlotComplete(const TVoc& list, int slot) {
-  return list.LearntCount[static_cast<std::size_t>(slot)] >= list.EntryCount;
+  return progress::AllLearnt(list.LearntCount[static_cast<std::size_t>(slot)], list.EntryCount);
 }
 
 std::uint16_t NextOpenAfter(const TVoc& list, int slot, std::uint16_t after) {

@@ -11,6 +11,7 @@
 
 #include "core/Cp1251.h"
 #include "core/exercises/Random.h"
+#include "core/store/Progress.h"
 #include "core/store/VocClassUnit.h"
 
 namespace zelto {
@@ -25,7 +26,7 @@ constexpr int kWordBox = 4;
 }  // namespace slot
 
 // A score from which an entry is learnt and no longer asked.
-constexpr std::uint16_t kLearntScore = 3;
+using progress::kLearntScore;
 
 enum class WalkOrder { Alphabetical, Random };
 
@@ -67,7 +68,7 @@ struct Effects {
   Effects& operator+=(const Effects& later);
 };
 
-bool IsLearnt(std::uint16_t score);
+using progress::IsLearnt;
 bool IsOpen(const TVoc& list, std::uint16_t entry, int slot);
 // Whether some entry 1..EntryCount is still open in the slot, by its scores.
 bool HasOpenEntry(const TVoc& list, int slot);

@@ -9,7 +9,11 @@ namespace zelto::progress {
 constexpr int kMaxLevel = 3;
 constexpr std::uint16_t kLearntScore = 3;
 
+// An entry is learnt in a slot from this score on; a slot whose learnt
+// count reaches the entry count has nothing left to train (an empty list
+// included).
 inline bool IsLearnt(std::uint16_t score) { return score >= kLearntScore; }
+inline bool AllLearnt(int learntCount, int entryCount) { return learntCount >= entryCount; }
 
 // Points lost after `days` calendar days at a level: 0, 1, 3 or 6.
 int DecayFor(int level, double days);
