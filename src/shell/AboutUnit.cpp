@@ -7,13 +7,14 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "shell/ShellTexts.h"
 #include "ui/Theme.h"
 
 namespace zelto {
 
 TAboutForm::TAboutForm(AppContext&) : QDialog(nullptr) {
   setObjectName("AboutForm");
-  setWindowTitle(" About Zelto");
+  setWindowTitle(Fixed(ShellText::AboutCaption));
   setFixedSize(319, 217);
 
   auto label = [this](const QString& name, const QString& text, const QRect& geometry, const QFont& font,
@@ -28,15 +29,16 @@ TAboutForm::TAboutForm(AppContext&) : QDialog(nullptr) {
     l->setPalette(palette);
     return l;
   };
-  label("Label1", "Zelto", QRect(90, 22, 200, 44), theme::InterfaceFont(34, true), theme::kNavy);
-  label("Label2", "Version 5.9", QRect(90, 66, 200, 20), theme::InterfaceFont(13, true), theme::kBlack);
-  label("Label3", "Vocabulary trainer", QRect(20, 102, 279, 18), theme::InterfaceFont(12), QColor(0x20, 0x2c, 0x48));
-  label("Label4", QString::fromUtf8("Тренажёр словарного запаса"), QRect(20, 120, 279, 18),
+  label("Label1", Fixed(ShellText::MainTitle), QRect(90, 22, 200, 44), theme::InterfaceFont(34, true), theme::kNavy);
+  label("Label2", Fixed(ShellText::VersionLine), QRect(90, 66, 200, 20), theme::InterfaceFont(13, true), theme::kBlack);
+  // The box introduces the program in both languages at once.
+  label("Label3", Tr(ShellText::AboutTagline, 0), QRect(20, 102, 279, 18), theme::InterfaceFont(12), QColor(0x20, 0x2c, 0x48));
+  label("Label4", Tr(ShellText::AboutTagline, 1), QRect(20, 120, 279, 18),
         theme::InterfaceFont(12), QColor(0x20, 0x2c, 0x48));
-  label("Label5", "Word lists, four exercises, review that comes back.", QRect(10, 146, 299, 18),
+  label("Label5", Fixed(ShellText::AboutSummary), QRect(10, 146, 299, 18),
         theme::InterfaceFont(11), QColor(0x40, 0x4a, 0x60));
 
-  Button1 = new QPushButton("OK", this);
+  Button1 = new QPushButton(Fixed(ShellText::OkButton), this);
   Button1->setObjectName("Button1");
   Button1->setGeometry(119, 178, 81, 26);
   Button1->setDefault(true);

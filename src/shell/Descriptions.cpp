@@ -2,13 +2,15 @@
 
 #include <map>
 
+#include "ui/Texts.h"
+
 namespace zelto {
 
 namespace {
 
 struct Description {
-  DescriptionLines english;
-  DescriptionLines russian;
+  std::array<const char*, 4> english;
+  std::array<const char*, 4> russian;
 };
 
 const std::map<int, Description>& Table() {
@@ -74,7 +76,11 @@ DescriptionLines DescriptionFor(int code, int interfaceLanguage) {
   const auto& table = Table();
   const auto found = table.find(code);
   if (found == table.end()) return {};
-  return interfaceLanguage == 1 ? found->second.russian : found->second.english;
+  DescriptionLines lines;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    lines[i] = Tr(Both(found->second.english[i], found->second.russian[i]), interfaceLanguage);
+  }
+  return lines;
 }
 
 }  // namespace zelto

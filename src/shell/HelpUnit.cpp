@@ -9,22 +9,16 @@
 #include <QVBoxLayout>
 
 #include "context/AppContext.h"
+#include "shell/ShellTexts.h"
 
 namespace zelto {
 
 namespace {
 
+// Shown in both languages: the page that would say which one is missing.
 QString MissingPage(const QString& path) {
-  return QString(
-             "<html><body style='font-family: sans-serif; margin: 24px'>"
-             "<h2>The help pages are missing</h2>"
-             "<p>The file <b>%1</b> could not be found.</p>"
-             "<p>The help pages are delivered in the <b>Help</b> folder beside the program. "
-             "Building the program again lays them out anew; your word lists in <b>Data</b> are "
-             "not touched.</p>"
-             "<hr><h2>Справка не найдена</h2>"
-             "<p>Файл <b>%1</b> не найден. Страницы справки находятся в папке <b>Help</b> рядом с "
-             "программой.</p></body></html>")
+  return ("<html><body style='font-family: sans-serif; margin: 24px'>" + Tr(ShellText::HelpMissing, 0) + "<hr>" +
+          Tr(ShellText::HelpMissing, 1) + "</body></html>")
       .arg(path.toHtmlEscaped());
 }
 
@@ -32,7 +26,7 @@ QString MissingPage(const QString& path) {
 
 THelpForm::THelpForm(AppContext& context) : QWidget(nullptr), ctx_(context) {
   setObjectName("HelpForm");
-  setWindowTitle(" Zelto  Help");
+  setWindowTitle(Fixed(ShellText::HelpCaption));
   resize(804, 597);
   WebBrowser1 = new QTextBrowser(this);
   WebBrowser1->setObjectName("WebBrowser1");

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "context/AppContext.h"
+#include "shell/ShellTexts.h"
 #include "ui/Theme.h"
 #include "ui/WindowFrame.h"
 #include "core/WindowShapes.h"
@@ -54,8 +55,8 @@ TIconForm::TIconForm(AppContext& context)
   Image1->SetBasePainter([](QPainter& p) { PaintBar(p, true); });
   Image2 = new RestPicture(this);
   Image3 = new HotSpot(this, "Image3", kRestoreFace);
-  Image3->setText("Restore");
-  Image3->setToolTip("Restore");
+  Image3->setText(Fixed(ShellText::RestoreHint));
+  Image3->setToolTip(Fixed(ShellText::RestoreHint));
   connect(Image3, &HotSpot::mouseDown, this, [this] { Image3MouseDown(); });
   connect(Image3, &HotSpot::mouseUp, this, [this] { Image3MouseUp(); });
   connect(Image3, &QAbstractButton::clicked, this, [this] { Image3MouseUp(); });

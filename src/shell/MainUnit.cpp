@@ -15,6 +15,7 @@
 #include "shell/IconUnit.h"
 #include "shell/NewGlosUnit.h"
 #include "shell/OptionsUnit.h"
+#include "shell/ShellTexts.h"
 #include "shell/AboutUnit.h"
 #include "platform/PromptService.h"
 #include "platform/QtText.h"
@@ -73,14 +74,14 @@ void TMainForm::BuildControls() {
   Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(282, 84, 52, 52)); });
   connect(Image1, &FrameBackground::mouseMoved, this, [this] { Image1MouseMove(); });
 
-  Label17 = MakeLabel(this, "Label17", "Zelto", QRect(44, 6, 300, 20), kTitleColour,
+  Label17 = MakeLabel(this, "Label17", Fixed(ShellText::MainTitle), QRect(44, 6, 300, 20), kTitleColour,
                       theme::InterfaceFont(13, true));
-  Label18 = MakeLabel(this, "Label18", QString::fromUtf8("Select \u0430 Word List"), QRect(22, 59, 214, 17),
+  Label18 = MakeLabel(this, "Label18", Fixed(ShellText::SelectAList), QRect(22, 59, 214, 17),
                       kListLineColour, theme::InterfaceFont(12, true));
 
-  auto* brand = MakeLabel(this, "BrandTitle", "Zelto", QRect(344, 84, 160, 34), kTitleColour,
+  auto* brand = MakeLabel(this, "BrandTitle", Fixed(ShellText::MainTitle), QRect(344, 84, 160, 34), kTitleColour,
                           theme::InterfaceFont(30, true));
-  brand->setAccessibleName("Zelto");
+  brand->setAccessibleName(Fixed(ShellText::MainTitle));
   BrandLine = MakeLabel(this, "BrandLine", {}, QRect(344, 118, 170, 18), theme::kSilver,
                         theme::InterfaceFont(11));
 
@@ -99,52 +100,53 @@ void TMainForm::BuildControls() {
       "QListWidget { background: transparent; color: #000080; outline: none; }"
       "QListWidget::item { padding: 1px 4px; }"
       "QListWidget::item:selected { background: #2b4f8f; color: white; border-radius: 3px; }");
-  ListBox1->setAccessibleName("Word lists");
+  ListBox1->setAccessibleName(Fixed(ShellText::CatalogueName));
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
 
   // Language switch and its shadow, left of the minimise button.
-  Label23 = MakeLabel(this, "Label23", "En", QRect(515, 7, 24, 16), theme::kBlack,
+  Label23 = MakeLabel(this, "Label23", Tr(ShellText::LanguageSwitch, 0), QRect(515, 7, 24, 16), theme::kBlack,
                       theme::InterfaceFont(12, true), Qt::AlignCenter);
-  Label24 = new ClickLabel(this, "Label24", "En", QRect(516, 8, 24, 16), theme::kAqua,
+  Label24 = new ClickLabel(this, "Label24", Tr(ShellText::LanguageSwitch, 0), QRect(516, 8, 24, 16), theme::kAqua,
                            theme::InterfaceFont(12, true));
   Label24->setAlignment(Qt::AlignCenter);
-  Label24->setToolTip("Interface Language");
-  Label24->setAccessibleName("Interface Language");
+  Label24->setToolTip(Fixed(ShellText::LanguageSwitchHint));
+  Label24->setAccessibleName(Fixed(ShellText::LanguageSwitchHint));
   connect(Label24, &ClickLabel::clicked, this, [this] { Label24Click(); });
 
   Image7 = new PictureButton(this, {"Image7", "Image6", {}, "Image5"}, QRect(548, 5, 44, 19),
                              QRect(550, 7, 40, 15), Face::Chrome, {}, theme::Glyph::Minimise);
-  Image7->Spot()->setText("Minimize");
-  Image7->SetHint("Minimize");
+  Image7->Spot()->setText(Fixed(ShellText::MinimiseHint));
+  Image7->SetHint(Fixed(ShellText::MinimiseHint));
   connect(Image7, &PictureButton::activated, this, [this] { Image7MouseUp(); });
   Image4 = new PictureButton(this, {"Image4", "Image3", {}, "Image2"}, QRect(596, 5, 44, 19),
                              QRect(598, 7, 40, 15), Face::Chrome, {}, theme::Glyph::Close);
-  Image4->Spot()->setText("Close Zelto");
-  Image4->SetHint("Close Zelto");
+  Image4->Spot()->setText(Fixed(ShellText::CloseHint));
+  Image4->SetHint(Fixed(ShellText::CloseHint));
   connect(Image4, &PictureButton::activated, this, [this] { Image4MouseUp(); });
   connect(Image4->Spot(), &HotSpot::mouseMoved, this, [this] { Image4MouseMove(); });
 
   struct SmallButton {
     PictureButton** member;
     ButtonNames names;
-    const char* caption;
+    ShellText caption;
     int hoverCode;
     void (TMainForm::*action)();
   };
   const SmallButton smalls[] = {
-      {&Image10, {"Image10", "Image9", "Label3", {}}, "open", modes::kOpen, &TMainForm::Image10MouseUp},
-      {&Image28, {"Image28", "Image26", "Label9", {}}, "new", modes::kNew, &TMainForm::Image28MouseUp},
-      {&Image25, {"Image25", "Image23", "Label8", {}}, "save", modes::kSave, &TMainForm::Image25MouseUp},
-      {&Image22, {"Image22", "Image20", "Label7", {}}, "delete", modes::kDelete, &TMainForm::Image22MouseUp},
-      {&Image52, {"Image52", "Image50", "Label19", {}}, "voice", modes::kNoDescription, nullptr},
-      {&Image19, {"Image19", "Image17", "Label5", {}}, "fonts", modes::kFonts, &TMainForm::Image19MouseUp},
-      {&Image16, {"Image16", "Image14", "Label6", {}}, "help", modes::kHelp, &TMainForm::Image16MouseUp},
-      {&Image11, {"Image11", "Image12", "Label4", {}}, "about", modes::kAbout, &TMainForm::Image11MouseUp},
+      {&Image10, {"Image10", "Image9", "Label3", {}}, ShellText::OpenButton, modes::kOpen, &TMainForm::Image10MouseUp},
+      {&Image28, {"Image28", "Image26", "Label9", {}}, ShellText::NewButton, modes::kNew, &TMainForm::Image28MouseUp},
+      {&Image25, {"Image25", "Image23", "Label8", {}}, ShellText::SaveButton, modes::kSave, &TMainForm::Image25MouseUp},
+      {&Image22, {"Image22", "Image20", "Label7", {}}, ShellText::DeleteButton, modes::kDelete, &TMainForm::Image22MouseUp},
+      {&Image52, {"Image52", "Image50", "Label19", {}}, ShellText::VoiceButton, modes::kNoDescription, nullptr},
+      {&Image19, {"Image19", "Image17", "Label5", {}}, ShellText::FontsButton, modes::kFonts, &TMainForm::Image19MouseUp},
+      {&Image16, {"Image16", "Image14", "Label6", {}}, ShellText::HelpButton, modes::kHelp, &TMainForm::Image16MouseUp},
+      {&Image11, {"Image11", "Image12", "Label4", {}}, ShellText::AboutButton, modes::kAbout, &TMainForm::Image11MouseUp},
   };
   int x = kSmallLeft;
   for (const auto& layout : smalls) {
     auto* button = new PictureButton(this, layout.names, QRect(x, kSmallTop, 67, 18),
-                                     QRect(x + 2, kSmallTop + 2, 62, 14), Face::Small, layout.caption);
+                                     QRect(x + 2, kSmallTop + 2, 62, 14), Face::Small,
+                                     Fixed(layout.caption));
     *layout.member = button;
     x += kSmallStep;
     if (layout.action) connect(button, &PictureButton::activated, this, layout.action);
@@ -160,25 +162,26 @@ void TMainForm::BuildControls() {
   struct LargeButtonLayout {
     PictureButton** member;
     ButtonNames names;
-    const char* caption;
+    ShellText caption;
     int hoverCode;
   };
   const LargeButtonLayout larges[] = {
-      {&Image31, {"Image31", "Image30", "Label10", {}}, "WORD LIST", modes::kWordList},
-      {&Image61, {"Image61", "Image60", "Label22", {}}, "WORD SHOW", modes::kWordShow},
-      {&Image34, {"Image34", "Image33", "Label11", {}}, "TRAINING 1", modes::kTraining1},
-      {&Image37, {"Image37", "Image36", "Label12", {}}, "TRAINING 2", modes::kTraining2},
-      {&Image58, {"Image58", "Image57", "Label21", {}}, "WORD BOX", modes::kWordBox},
-      {&Image40, {"Image40", "Image39", "Label13", {}}, "SPELLING", modes::kSpelling},
-      {&Image46, {"Image46", "Image45", "Label15", {}}, "ANALYZER", modes::kAnalyzer},
-      {&Image43, {"Image43", "Image42", "Label14", {}}, "READER", modes::kNoDescription},
-      {&Image55, {"Image55", "Image54", "Label20", {}}, "VOCABULARY", modes::kVocabulary},
-      {&Image49, {"Image49", "Image48", "Label16", {}}, "Exit", modes::kExit},
+      {&Image31, {"Image31", "Image30", "Label10", {}}, ShellText::WordListButton, modes::kWordList},
+      {&Image61, {"Image61", "Image60", "Label22", {}}, ShellText::WordShowButton, modes::kWordShow},
+      {&Image34, {"Image34", "Image33", "Label11", {}}, ShellText::Training1Button, modes::kTraining1},
+      {&Image37, {"Image37", "Image36", "Label12", {}}, ShellText::Training2Button, modes::kTraining2},
+      {&Image58, {"Image58", "Image57", "Label21", {}}, ShellText::WordBoxButton, modes::kWordBox},
+      {&Image40, {"Image40", "Image39", "Label13", {}}, ShellText::SpellingButton, modes::kSpelling},
+      {&Image46, {"Image46", "Image45", "Label15", {}}, ShellText::AnalyzerButton, modes::kAnalyzer},
+      {&Image43, {"Image43", "Image42", "Label14", {}}, ShellText::ReaderButton, modes::kNoDescription},
+      {&Image55, {"Image55", "Image54", "Label20", {}}, ShellText::VocabularyButton, modes::kVocabulary},
+      {&Image49, {"Image49", "Image48", "Label16", {}}, ShellText::ExitButton, modes::kExit},
   };
   int y = kLargeTop;
   for (const auto& layout : larges) {
     auto* button = new PictureButton(this, layout.names, QRect(kLargeLeft, y, 101, 23),
-                                     QRect(kLargeLeft + 2, y + 2, 97, 18), Face::Large, layout.caption);
+                                     QRect(kLargeLeft + 2, y + 2, 97, 18), Face::Large,
+                                     Fixed(layout.caption));
     *layout.member = button;
     y += kLargeStep;
     large_.push_back({button, layout.hoverCode});
@@ -223,7 +226,7 @@ void TMainForm::FormCreate() {
   auto& settings = ctx_.settings;
   ctx_.Main.BaseDir = ctx_.StartDir();
   if (!settings.LoadFromFile(ToUtf8(ctx_.DataFile("Vocab.ini")))) {
-    ctx_.Prompt().Message("Cannot open file Vocab.ini");
+    ctx_.Prompt().Message(Fixed(ShellText::CannotOpenSettings));
     settings.WriteDefaultSettings();
   }
   ctx_.Main.Font1 = FromUtf8(settings[Settings::kFont1]);
@@ -256,7 +259,7 @@ void TMainForm::FormShow() {
   if (ctx_.Main.Font2 == "DefFont") ctx_.Main.Font2 = DefaultFontName;
 
   if (!DpiOk) {
-    ctx_.Prompt().Message("Please change the system font before start Zelto");
+    ctx_.Prompt().Message(Fixed(ShellText::ChangeSystemFont));
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
   }
 
@@ -270,7 +273,7 @@ void TMainForm::FormShow() {
   const QString language = settings[Settings::kInterfaceLanguage] == "1" ? "Ru" : "En";
   Label24->setText(language);
   Label23->setText(language);
-  BrandLine->setText(ctx_.Main.InterfaceLanguage == 1 ? QString::fromUtf8("тренажёр слов") : "vocabulary trainer");
+  BrandLine->setText(Tr(ShellText::BrandLine, ctx_.Main.InterfaceLanguage));
 
   ctx_.Fonts().RegisterFonts();
 }
@@ -287,7 +290,7 @@ QStringList TMainForm::CatalogueRows() const {
 void TMainForm::LoadCatalogue() {
   ListBox1->clear();
   auto loaded = Catalogue::Load(ToUtf8(ctx_.DataFile(CatalogueFileName())));
-  if (!loaded) ctx_.Prompt().Message("Cannot open file Vocab.lst");
+  if (!loaded) ctx_.Prompt().Message(Fixed(ShellText::CannotOpenCatalogue));
   catalogue_ = loaded ? std::move(*loaded) : Catalogue();
   for (const auto& row : catalogue_.Rows()) ListBox1->addItem(FromUtf8(row));
 }
@@ -331,9 +334,7 @@ bool TMainForm::AskToSaveModifiedList() {
   CopyLanguagesIntoList();
   if (!ctx_.ActiveWordList->Modified) return true;
   const QString question =
-      ctx_.Main.InterfaceLanguage == 1
-          ? QString::fromUtf8("Вы хотите сохранить изменения в \"%1\"?").arg(ctx_.Main.ActiveListName)
-          : QString("Do you want to save chages in \"%1\"?").arg(ctx_.Main.ActiveListName);
+      Tr(ShellText::SaveQuestion, ctx_.Main.InterfaceLanguage).arg(ctx_.Main.ActiveListName);
   if (!ctx_.Prompt().AskYesNo(question)) return true;
   return SaveActiveList();
 }
@@ -349,7 +350,7 @@ void TMainForm::OpenActiveList() {
   ctx_.Main.Language2 = list.Language2.empty() ? QString("Lng2") : FromAnsi(list.Language2);
   UpdateModeButtons(0);
   UpdateModeButtons(1);
-  Label17->setText("Zelto - " + ctx_.Main.ActiveListName);
+  Label17->setText(Fixed(ShellText::MainTitlePrefix) + ctx_.Main.ActiveListName);
 }
 
 void TMainForm::Image10MouseUp() {
@@ -388,7 +389,7 @@ void TMainForm::Image28MouseUp() {
   list.LoadFromFile();
   list.Modified = 0;
 
-  Label18->setText(ctx_.Main.ActiveListName + QString::fromUtf8(" активен"));
+  Label18->setText(ctx_.Main.ActiveListName + Fixed(ShellText::ActiveSuffix));
   AddCatalogueRow(ctx_.Main.ActiveListName);
   WriteCatalogue();
   for (int row = 0; row < ListBox1->count(); ++row) {
@@ -410,9 +411,7 @@ void TMainForm::Image22MouseUp() {
   if (!selected || !selected->isSelected()) return;
   // The question names the row that goes.
   const QString name = selected->text();
-  const QString question = ctx_.Main.InterfaceLanguage == 1
-                               ? QString::fromUtf8("Хотите удалить \"%1\" ?").arg(name)
-                               : QString("Do you want to delete \"%1\" ?").arg(name);
+  const QString question = Tr(ShellText::DeleteQuestion, ctx_.Main.InterfaceLanguage).arg(name);
   if (!ctx_.Prompt().AskYesNo(question)) return;
   const int row = ListBox1->row(selected);
   catalogue_.RemoveAt(static_cast<std::size_t>(row));
@@ -568,9 +567,9 @@ void TMainForm::Label24Click() {
   auto& settings = ctx_.settings;
   const bool toRussian = ctx_.Main.InterfaceLanguage != 1;
   settings.Set(Settings::kInterfaceLanguage, toRussian ? "1" : "0");
-  Label24->setText(toRussian ? "Ru" : "En");
-  Label23->setText(toRussian ? "Ru" : "En");
   ctx_.Main.InterfaceLanguage = toRussian ? 1 : 0;
+  Label24->setText(Tr(ShellText::LanguageSwitch, ctx_.Main.InterfaceLanguage));
+  Label23->setText(Label24->text());
 }
 
 // ---------------------------------------------------------------------------

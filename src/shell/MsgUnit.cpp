@@ -7,13 +7,14 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
+#include "shell/ShellTexts.h"
 #include "ui/Theme.h"
 
 namespace zelto {
 
 TMsgForm::TMsgForm(AppContext&) : QDialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog) {
   setObjectName("MsgForm");
-  setWindowTitle("Zelto Message Dialog");
+  setWindowTitle(Fixed(ShellText::MessageCaption));
   setFixedSize(415, 145);
 
   Memo1 = new QTextEdit(this);
@@ -24,9 +25,9 @@ TMsgForm::TMsgForm(AppContext&) : QDialog(nullptr, Qt::FramelessWindowHint | Qt:
   Memo1->setFont(theme::InterfaceFont(13));
   Memo1->setStyleSheet("QTextEdit { background: #000080; color: #ffff00; }");
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  SetLines({"Start initialize.", "", "Please press OK and wait a moment."});
+  SetLines({Fixed(ShellText::MessageStart1), QString(), Fixed(ShellText::MessageStart2)});
 
-  BitBtn1 = new QPushButton("OK", this);
+  BitBtn1 = new QPushButton(Fixed(ShellText::OkButton), this);
   BitBtn1->setObjectName("BitBtn1");
   BitBtn1->setGeometry(167, 106, 81, 26);
   BitBtn1->setDefault(true);

@@ -16,6 +16,7 @@
 #include "core/Catalogue.h"
 #include "platform/PromptService.h"
 #include "platform/QtText.h"
+#include "shell/ShellTexts.h"
 #include "ui/Theme.h"
 
 namespace zelto {
@@ -55,7 +56,7 @@ const QStringList& TNewGlosForm::LanguageCodes() {
 
 TNewGlosForm::TNewGlosForm(AppContext& context) : QDialog(nullptr), ctx_(context) {
   setObjectName("NewGlosForm");
-  setWindowTitle(" Zelto - New Word List");
+  setWindowTitle(Fixed(ShellText::NewListCaption));
   setFixedSize(514, 239);
   setFont(theme::InterfaceFont(12));
 
@@ -76,7 +77,7 @@ TNewGlosForm::TNewGlosForm(AppContext& context) : QDialog(nullptr), ctx_(context
   Button1 = new QPushButton(this);
   Button1->setObjectName("Button1");
   Button1->setDefault(true);
-  Button2 = new QPushButton("Cancel", this);
+  Button2 = new QPushButton(Fixed(ShellText::CancelButton), this);
   Button2->setObjectName("Button2");
 
   auto* grid = new QGridLayout(this);
@@ -123,17 +124,17 @@ void TNewGlosForm::showEvent(QShowEvent* event) {
 }
 
 void TNewGlosForm::FormActivate() {
-  const bool russian = ctx_.Main.Russian();
-  Label4->setText(russian ? QString::fromUtf8("Создать новое упражнение") : "Create New Word List");
-  Label5->setText(russian ? QString::fromUtf8("Добавить упражнение из этого списка") : "Available Word Lists");
-  Label1->setText(russian ? QString::fromUtf8("Название упражнения") : "Word List Name");
-  Label6->setText(russian ? QString::fromUtf8("Выберите языки") : "Select Languages");
-  Label7->setText(russian ? QString::fromUtf8("Изучаемый язык") : "Foreign lang.");
-  Label8->setText(russian ? QString::fromUtf8("Родной язык") : "Native lang.");
-  Button1->setText(russian ? QString::fromUtf8("Создать / Добавить") : "Create / Add");
+  const int language = ctx_.Main.InterfaceLanguage;
+  Label4->setText(Tr(ShellText::NewListHeading, language));
+  Label5->setText(Tr(ShellText::AvailableListsHeading, language));
+  Label1->setText(Tr(ShellText::ListNameLabel, language));
+  Label6->setText(Tr(ShellText::SelectLanguagesLabel, language));
+  Label7->setText(Tr(ShellText::ForeignLanguageLabel, language));
+  Label8->setText(Tr(ShellText::NativeLanguageLabel, language));
+  Button1->setText(Tr(ShellText::CreateAddButton, language));
 
   auto catalogue = Catalogue::Load(ToUtf8(ctx_.DataFile(QString::fromUtf8(Catalogue::kFileName))));
-  if (!catalogue) ctx_.Prompt().Message("Cannot open file Vocab.lst");
+  if (!catalogue) ctx_.Prompt().Message(Fixed(ShellText::CannotOpenCatalogue));
 
   // Every file of the folder, hidden names too: the lists offered are
   // exactly those the program can open.
@@ -164,29 +165,16 @@ void TNewGlosForm::ListBox1Click() {
 void TNewGlosForm::Button1Click() {
   const QString name = Edit1->text();
   if (name.isEmpty()) return;
-  const bool russian = ctx_.Main.Russian();
+  const int language = ctx_.Main.InterfaceLanguage;
   if (!Catalogue::IsListName(ToUtf8(name))) {
-    ctx_.Prompt().Message(
-        russian ? QString::fromUtf8("Название \"%1\" нельзя использовать для упражнения: оно не может "
-                                    "содержать \"/\", \"\\\" и управляющие символы.")
-                      .arg(name)
-                : QString("\"%1\" cannot be used as a word list name: a name cannot contain \"/\", \"\\\" "
-                          "or control characters.")
-                      .arg(name));
+    ctx_.Prompt().Message(Tr(ShellText::NotAListName, language).arg(name));
     return;
   }
   // A new list under the name of a list file already in Data/ would write
   // over that file: only a list picked from the available ones is taken as
   // it is without asking.
   if (name != picked_ && QFileInfo::exists(ctx_.DataFile(name + ".gls"))) {
-    const QString question =
-        russian ? QString::fromUtf8("Файл упражнения \"%1.gls\" уже есть в папке Data. Заменить его "
-                                    "новым упражнением?")
-                      .arg(name)
-                : QString("A word list file \"%1.gls\" is already in the Data folder. Replace it with the "
-                          "new word list?")
-                      .arg(name);
-    if (!ctx_.Prompt().AskYesNo(question)) return;
+    if (!ctx_.Prompt().AskYesNo(Tr(ShellText::ReplaceListFile, language).arg(name))) return;
   }
   MainFields& main = ctx_.Main;
   main.ActiveListName = name;

@@ -10,13 +10,12 @@
 #include <QPushButton>
 
 #include "context/AppContext.h"
+#include "shell/ShellTexts.h"
 #include "ui/Theme.h"
 
 namespace zelto {
 
 namespace {
-
-const char* const kSample = "ABCD abcd  АБВГ абвг 1234";
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = {}) {
   auto* label = new QLabel(text, parent);
@@ -25,7 +24,7 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = {})
 }
 
 QLineEdit* SampleField(QWidget* parent, const QString& name) {
-  auto* edit = new QLineEdit(QString::fromUtf8(kSample), parent);
+  auto* edit = new QLineEdit(Fixed(ShellText::FontSample), parent);
   edit->setObjectName(name);
   edit->setFrame(false);
   edit->setMinimumHeight(26);
@@ -45,7 +44,7 @@ void SetFace(QLineEdit* edit, const QString& family) {
 
 TOptionsForm::TOptionsForm(AppContext& context) : QDialog(nullptr), ctx_(context) {
   setObjectName("OptionsForm");
-  setWindowTitle(" Zelto - Fonts Dialog");
+  setWindowTitle(Fixed(ShellText::FontsCaption));
   setFixedSize(520, 272);
   setFont(theme::InterfaceFont(12));
 
@@ -98,7 +97,7 @@ TOptionsForm::TOptionsForm(AppContext& context) : QDialog(nullptr), ctx_(context
   ListBox1->setObjectName("ListBox1");
   Button1 = new QPushButton(this);
   Button1->setObjectName("Button1");
-  Button2 = new QPushButton("Cancel", this);
+  Button2 = new QPushButton(Fixed(ShellText::CancelButton), this);
   Button2->setObjectName("Button2");
 
   auto* grid = new QGridLayout(this);
@@ -141,16 +140,14 @@ void TOptionsForm::FormShow() {
   Label8->setText(main.Language1);
   Label9->setText(main.Language2);
 
-  const bool russian = ctx_.Main.Russian();
-  Label10->setText(russian ? QString::fromUtf8("Выберите язык") : "Select Language");
-  Label1->setText(russian ? QString::fromUtf8("Список шрифтов") : "Font List");
-  Label2->setText(russian ? QString::fromUtf8("Шрифт") : "Font");
+  const int language = ctx_.Main.InterfaceLanguage;
+  Label10->setText(Tr(ShellText::SelectLanguageLabel, language));
+  Label1->setText(Tr(ShellText::FontListLabel, language));
+  Label2->setText(Tr(ShellText::FontLabel, language));
   Label5->setText(Label2->text());
-  Label4->setText(russian ? QString::fromUtf8("Напечатайте образец слова на изучаемом языке")
-                          : "Type a sample in foreign language");
-  Label7->setText(russian ? QString::fromUtf8("Напечатайте образец слова на родном языке")
-                          : "Type a sample in your language");
-  Button1->setText(russian ? QString::fromUtf8("Сохранить установки") : "Save Selections");
+  Label4->setText(Tr(ShellText::ForeignSampleLabel, language));
+  Label7->setText(Tr(ShellText::NativeSampleLabel, language));
+  Button1->setText(Tr(ShellText::SaveSelectionsButton, language));
 }
 
 void TOptionsForm::CheckBox1Click() {

@@ -1,0 +1,87 @@
+// The texts of the shell's windows, in both interface languages.
+#pragma once
+
+#include "ui/Texts.h"
+
+namespace zelto {
+
+enum class ShellText {
+  // Main window.
+  MainTitle,
+  MainTitlePrefix,
+  SelectAList,
+  ActiveSuffix,
+  BrandLine,
+  CatalogueName,
+  LanguageSwitch,
+  LanguageSwitchHint,
+  MinimiseHint,
+  CloseHint,
+  SaveQuestion,
+  DeleteQuestion,
+  CannotOpenSettings,
+  CannotOpenCatalogue,
+  ChangeSystemFont,
+  // The main window's button captions.
+  OpenButton,
+  NewButton,
+  SaveButton,
+  DeleteButton,
+  VoiceButton,
+  FontsButton,
+  HelpButton,
+  AboutButton,
+  WordListButton,
+  WordShowButton,
+  Training1Button,
+  Training2Button,
+  WordBoxButton,
+  SpellingButton,
+  AnalyzerButton,
+  ReaderButton,
+  VocabularyButton,
+  ExitButton,
+  // Mode windows.
+  MainButton,
+  // New word list dialog.
+  NewListCaption,
+  NewListHeading,
+  AvailableListsHeading,
+  ListNameLabel,
+  SelectLanguagesLabel,
+  ForeignLanguageLabel,
+  NativeLanguageLabel,
+  CreateAddButton,
+  CancelButton,
+  NotAListName,
+  ReplaceListFile,
+  // Fonts dialog.
+  FontsCaption,
+  SelectLanguageLabel,
+  FontListLabel,
+  FontLabel,
+  ForeignSampleLabel,
+  NativeSampleLabel,
+  SaveSelectionsButton,
+  FontSample,
+  // About box, help, message window, icon bar.
+  AboutCaption,
+  VersionLine,
+  AboutTagline,
+  AboutSummary,
+  OkButton,
+  HelpCaption,
+  HelpMissing,
+  MessageCaption,
+  MessageStart1,
+  MessageStart2,
+  RestoreHint,
+  Count
+};
+
+const BiText& TextOf(ShellText id);
+
+// A text the program shows the same in both interface languages.
+inline QString Fixed(ShellText id) { return Tr(id, 0); }
+
+}  // namespace zelto
