@@ -9,6 +9,7 @@
 
 #include "shell/ShellTexts.h"
 #include "ui/Theme.h"
+#include "ui/Widgets.h"
 
 namespace zelto {
 
@@ -19,15 +20,7 @@ TAboutForm::TAboutForm(AppContext&) : QDialog(nullptr) {
 
   auto label = [this](const QString& name, const QString& text, const QRect& geometry, const QFont& font,
                       const QColor& colour) {
-    auto* l = new QLabel(text, this);
-    l->setObjectName(name);
-    l->setGeometry(geometry);
-    l->setFont(font);
-    l->setAlignment(Qt::AlignCenter);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    l->setPalette(palette);
-    return l;
+    return MakeLabel(this, name, text, geometry, colour, font, Qt::AlignCenter);
   };
   label("Label1", Fixed(ShellText::MainTitle), QRect(90, 22, 200, 44), theme::InterfaceFont(34, true), theme::kNavy);
   label("Label2", Fixed(ShellText::VersionLine), QRect(90, 66, 200, 20), theme::InterfaceFont(13, true), theme::kBlack);

@@ -20,6 +20,7 @@
 #include "platform/PromptService.h"
 #include "platform/QtText.h"
 #include "core/TextFile.h"
+#include "ui/WindowChrome.h"
 #include "ui/WindowFrame.h"
 
 namespace zelto {
@@ -39,7 +40,6 @@ constexpr int kLargeStep = 25;
 const QRect kCataloguePanel(20, 78, 214, 230);
 const QRect kDescriptionPanel(244, 196, 273, 112);
 
-const QColor kTitleColour(0xea, 0xf0, 0xfb);
 const QColor kListLineColour(0xff, 0xe2, 0x8a);
 const QColor kDescriptionText(0x1b, 0x2b, 0x4d);
 
@@ -67,19 +67,29 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::BuildControls() {
   using theme::Face;
-  Image1->AddTitleRule(30);
+  const WindowChrome chrome =
+      AddWindowChrome(*this, {{"Image7", "Image6", {}, "Image5"},
+                              {"Image4", "Image3", {}, "Image2"},
+                              Fixed(ShellText::MinimiseHint),
+                              Fixed(ShellText::CloseHint),
+                              Fixed(ShellText::MainTitle),
+                              300});
+  Label17 = chrome.title;
+  Image7 = chrome.minimise;
+  Image4 = chrome.close;
+  connect(Image7, &PictureButton::activated, this, [this] { Image7MouseUp(); });
+  connect(Image4, &PictureButton::activated, this, [this] { Image4MouseUp(); });
+  connect(Image4->Spot(), &HotSpot::mouseMoved, this, [this] { Image4MouseMove(); });
+
   Image1->AddPanel(kCataloguePanel);
   Image1->AddPanel(kDescriptionPanel);
-  Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(18, 6, 20, 20)); });
   Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(282, 84, 52, 52)); });
   connect(Image1, &FrameBackground::mouseMoved, this, [this] { Image1MouseMove(); });
 
-  Label17 = MakeLabel(this, "Label17", Fixed(ShellText::MainTitle), QRect(44, 6, 300, 20), kTitleColour,
-                      theme::InterfaceFont(13, true));
   Label18 = MakeLabel(this, "Label18", Fixed(ShellText::SelectAList), QRect(22, 59, 214, 17),
                       kListLineColour, theme::InterfaceFont(12, true));
 
-  auto* brand = MakeLabel(this, "BrandTitle", Fixed(ShellText::MainTitle), QRect(344, 84, 160, 34), kTitleColour,
+  auto* brand = MakeLabel(this, "BrandTitle", Fixed(ShellText::MainTitle), QRect(344, 84, 160, 34), theme::kTitleColour,
                           theme::InterfaceFont(30, true));
   brand->setAccessibleName(Fixed(ShellText::MainTitle));
   BrandLine = MakeLabel(this, "BrandLine", {}, QRect(344, 118, 170, 18), theme::kSilver,
@@ -113,17 +123,6 @@ void TMainForm::BuildControls() {
   Label24->setAccessibleName(Fixed(ShellText::LanguageSwitchHint));
   connect(Label24, &ClickLabel::clicked, this, [this] { Label24Click(); });
 
-  Image7 = new PictureButton(this, {"Image7", "Image6", {}, "Image5"}, QRect(548, 5, 44, 19),
-                             QRect(550, 7, 40, 15), Face::Chrome, {}, theme::Glyph::Minimise);
-  Image7->Spot()->setText(Fixed(ShellText::MinimiseHint));
-  Image7->SetHint(Fixed(ShellText::MinimiseHint));
-  connect(Image7, &PictureButton::activated, this, [this] { Image7MouseUp(); });
-  Image4 = new PictureButton(this, {"Image4", "Image3", {}, "Image2"}, QRect(596, 5, 44, 19),
-                             QRect(598, 7, 40, 15), Face::Chrome, {}, theme::Glyph::Close);
-  Image4->Spot()->setText(Fixed(ShellText::CloseHint));
-  Image4->SetHint(Fixed(ShellText::CloseHint));
-  connect(Image4, &PictureButton::activated, this, [this] { Image4MouseUp(); });
-  connect(Image4->Spot(), &HotSpot::mouseMoved, this, [this] { Image4MouseMove(); });
 
   struct SmallButton {
     PictureButton** member;
@@ -270,9 +269,7 @@ void TMainForm::FormShow() {
     settings.ClearFirstStartMark();
   }
 
-  const QString language = settings[Settings::kInterfaceLanguage] == "1" ? "Ru" : "En";
-  Label24->setText(language);
-  Label23->setText(language);
+  ShowLanguageSwitch();
   BrandLine->setText(Tr(ShellText::BrandLine, ctx_.Main.InterfaceLanguage));
 
   ctx_.Fonts().RegisterFonts();
@@ -568,6 +565,11 @@ void TMainForm::Label24Click() {
   const bool toRussian = ctx_.Main.InterfaceLanguage != 1;
   settings.Set(Settings::kInterfaceLanguage, toRussian ? "1" : "0");
   ctx_.Main.InterfaceLanguage = toRussian ? 1 : 0;
+  ShowLanguageSwitch();
+}
+
+void TMainForm::ShowLanguageSwitch() {
+  // Line 15 is read once, into InterfaceLanguage, when the window is shown.
   Label24->setText(Tr(ShellText::LanguageSwitch, ctx_.Main.InterfaceLanguage));
   Label23->setText(Label24->text());
 }

@@ -130,6 +130,7 @@ class TMainForm : public FramedWindow {
   void AddCatalogueRow(const QString& name);
   void ApplyAllLearntRule();
   void ColourLargeCaptions();
+  void ShowLanguageSwitch();
   void OpenModeWindow(WindowId id);
   bool ListHasEntries() const;
 

@@ -5,6 +5,7 @@
 #include "context/AppContext.h"
 #include "shell/IconUnit.h"
 #include "shell/ShellTexts.h"
+#include "ui/WindowChrome.h"
 #include "ui/WindowFrame.h"
 
 namespace zelto {
@@ -12,7 +13,6 @@ namespace zelto {
 namespace {
 constexpr int kWidth = 650;
 constexpr int kHeight = 326;
-const QColor kTitleColour(0xea, 0xf0, 0xfb);
 }  // namespace
 
 ModeForm::ModeForm(AppContext& context, const ModeSetup& setup)
@@ -22,22 +22,19 @@ ModeForm::ModeForm(AppContext& context, const ModeSetup& setup)
   using theme::Face;
   setWindowTitle("Zelto5");
   setFont(theme::InterfaceFont(11));
-  Image1->AddTitleRule(30);
-  Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(18, 6, 20, 20)); });
-  Label17 = MakeLabel(this, "Label17", Fixed(ShellText::MainTitle), QRect(44, 6, 330, 20), kTitleColour, theme::InterfaceFont(13, true));
-
-  Image63 = AddCommandButton({"Image63", "Image62", setup.mainCaptionName, {}}, QRect(488, 5, 54, 19), Fixed(ShellText::MainButton),
-                             setup.mainHint);
+  const WindowChrome chrome = AddWindowChrome(*this, {{"Image12", "Image13", {}, {}},
+                                                       {"Image5", "Image4", {}, {}},
+                                                       Fixed(ShellText::MinimiseHint),
+                                                       Fixed(ShellText::CloseHint),
+                                                       Fixed(ShellText::MainTitle),
+                                                       330});
+  Label17 = chrome.title;
+  Image12 = chrome.minimise;
+  Image5 = chrome.close;
+  Image63 = AddCommandButton({"Image63", "Image62", setup.mainCaptionName, {}}, QRect(488, 5, 54, 19),
+                             Fixed(ShellText::MainButton), setup.mainHint);
   connect(Image63, &PictureButton::activated, this, [this] { LeaveToMain(); });
-  Image12 = new PictureButton(this, {"Image12", "Image13", {}, {}}, QRect(548, 5, 44, 19), QRect(550, 7, 40, 15),
-                              Face::Chrome, {}, theme::Glyph::Minimise);
-  Image12->Spot()->setText(Fixed(ShellText::MinimiseHint));
-  Image12->SetHint(Fixed(ShellText::MinimiseHint));
   connect(Image12, &PictureButton::activated, this, [this] { MinimiseToIconBar(); });
-  Image5 = new PictureButton(this, {"Image5", "Image4", {}, {}}, QRect(596, 5, 44, 19), QRect(598, 7, 40, 15),
-                             Face::Chrome, {}, theme::Glyph::Close);
-  Image5->Spot()->setText(Fixed(ShellText::CloseHint));
-  Image5->SetHint(Fixed(ShellText::CloseHint));
   connect(Image5, &PictureButton::activated, this, [this] { CloseProgram(); });
 }
 

@@ -18,20 +18,11 @@
 #include "platform/QtText.h"
 #include "shell/ShellTexts.h"
 #include "ui/Theme.h"
+#include "ui/Widgets.h"
 
 namespace zelto {
 
 namespace {
-
-QLabel* DialogLabel(QWidget* parent, const QString& name, bool bold = false) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
-  QFont font = label->font();
-  font.setBold(bold);
-  if (bold) font.setPixelSize(14);
-  label->setFont(font);
-  return label;
-}
 
 QComboBox* LanguageBox(QWidget* parent, const QString& name, const QStringList& items, const QString& text) {
   auto* box = new QComboBox(parent);
@@ -60,12 +51,15 @@ TNewGlosForm::TNewGlosForm(AppContext& context) : QDialog(nullptr), ctx_(context
   setFixedSize(514, 239);
   setFont(theme::InterfaceFont(12));
 
-  Label4 = DialogLabel(this, "Label4", true);
-  Label1 = DialogLabel(this, "Label1");
-  Label6 = DialogLabel(this, "Label6");
-  Label7 = DialogLabel(this, "Label7");
-  Label8 = DialogLabel(this, "Label8");
-  Label5 = DialogLabel(this, "Label5", true);
+  QFont heading = font();
+  heading.setBold(true);
+  heading.setPixelSize(14);
+  Label4 = MakeDialogLabel(this, "Label4", {}, &heading);
+  Label1 = MakeDialogLabel(this, "Label1");
+  Label6 = MakeDialogLabel(this, "Label6");
+  Label7 = MakeDialogLabel(this, "Label7");
+  Label8 = MakeDialogLabel(this, "Label8");
+  Label5 = MakeDialogLabel(this, "Label5", {}, &heading);
 
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");

@@ -12,16 +12,11 @@
 #include "context/AppContext.h"
 #include "shell/ShellTexts.h"
 #include "ui/Theme.h"
+#include "ui/Widgets.h"
 
 namespace zelto {
 
 namespace {
-
-QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text = {}) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
-}
 
 QLineEdit* SampleField(QWidget* parent, const QString& name) {
   auto* edit = new QLineEdit(Fixed(ShellText::FontSample), parent);
@@ -48,7 +43,7 @@ TOptionsForm::TOptionsForm(AppContext& context) : QDialog(nullptr), ctx_(context
   setFixedSize(520, 272);
   setFont(theme::InterfaceFont(12));
 
-  Label10 = NewLabel(this, "Label10");
+  Label10 = MakeDialogLabel(this, "Label10");
   QFont bold = font();
   bold.setBold(true);
   Label10->setFont(bold);
@@ -60,15 +55,15 @@ TOptionsForm::TOptionsForm(AppContext& context) : QDialog(nullptr), ctx_(context
     auto* frame = new QGroupBox(this);
     box = new QCheckBox(frame);
     box->setObjectName(boxName);
-    language = NewLabel(frame, languageName);
+    language = MakeDialogLabel(frame, languageName);
     language->setFont(bold);
     QPalette red = language->palette();
     red.setColor(QPalette::WindowText, theme::kRed);
     language->setPalette(red);
-    fontTitle = NewLabel(frame, fontTitleName);
-    face = NewLabel(frame, faceName);
+    fontTitle = MakeDialogLabel(frame, fontTitleName);
+    face = MakeDialogLabel(frame, faceName);
     face->setFont(bold);
-    instruction = NewLabel(frame, instructionName);
+    instruction = MakeDialogLabel(frame, instructionName);
     sample = SampleField(frame, sampleName);
     auto* layout = new QGridLayout(frame);
     layout->setContentsMargins(8, 6, 8, 6);
@@ -91,7 +86,7 @@ TOptionsForm::TOptionsForm(AppContext& context) : QDialog(nullptr), ctx_(context
   CheckBox2->setChecked(false);
   Edit2->setEnabled(false);
 
-  Label1 = NewLabel(this, "Label1");
+  Label1 = MakeDialogLabel(this, "Label1");
   Label1->setFont(bold);
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName("ListBox1");

@@ -194,6 +194,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
   return label;
 }
 
+QLabel* MakeDialogLabel(QWidget* parent, const QString& name, const QString& text, const QFont* font) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  if (font) label->setFont(*font);
+  return label;
+}
+
 void SetLabelColour(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);

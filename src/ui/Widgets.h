@@ -108,6 +108,10 @@ class PictureButton : public QObject {
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                   const QColor& colour, const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 void SetLabelColour(QLabel* label, const QColor& colour);
+// A label of a framed dialog, laid out by the dialog, in the dialog's font
+// unless given one.
+QLabel* MakeDialogLabel(QWidget* parent, const QString& name, const QString& text = {},
+                        const QFont* font = nullptr);
 QColor LabelColour(const QLabel* label);
 
 // A label that reacts to clicks (language switch, order and direction
