@@ -4,6 +4,7 @@
 #include <QDir>
 #include <cstdlib>
 
+#include "app/Application.h"
 #include "app/StartProgram.h"
 #include "context/AppContext.h"
 #include "platform/speech/EspeakSpeech.h"
@@ -13,11 +14,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Zelto5");
-  QApplication::setApplicationDisplayName("Zelto5");
-  // The program ends when the main window closes, not when the last visible
-  // window does: the main window hides while a mode window is open.
-  QApplication::setQuitOnLastWindowClosed(false);
+  zelto::ConfigureApplication();
 
   zelto::PlatformServices services;
   services.prompt = std::make_unique<zelto::QtPromptService>();

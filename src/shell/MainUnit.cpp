@@ -30,6 +30,11 @@ namespace {
 constexpr int kWidth = 650;
 constexpr int kHeight = 326;
 
+// The title and the active list line take what the window has beside them,
+// room for a list name of 40 characters.
+constexpr int kTitleWidth = 466;
+const QRect kActiveListLine(22, 59, 495, 17);
+
 // Layout of the window, in pixels.
 constexpr int kSmallTop = 36;
 constexpr int kSmallLeft = 20;
@@ -73,7 +78,7 @@ void TMainForm::BuildControls() {
                               Fixed(ShellText::MinimiseHint),
                               Fixed(ShellText::CloseHint),
                               Fixed(ShellText::MainTitle),
-                              300});
+                              kTitleWidth});
   Label17 = chrome.title;
   Image7 = chrome.minimise;
   Image4 = chrome.close;
@@ -86,7 +91,7 @@ void TMainForm::BuildControls() {
   Image1->AddDecoration([](QPainter& p) { theme::PaintEmblem(p, QRectF(282, 84, 52, 52)); });
   connect(Image1, &FrameBackground::mouseMoved, this, [this] { Image1MouseMove(); });
 
-  Label18 = MakeLabel(this, "Label18", Fixed(ShellText::SelectAList), QRect(22, 59, 214, 17),
+  Label18 = MakeLabel(this, "Label18", Fixed(ShellText::SelectAList), kActiveListLine,
                       kListLineColour, theme::InterfaceFont(12, true));
 
   auto* brand = MakeLabel(this, "BrandTitle", Fixed(ShellText::MainTitle), QRect(344, 84, 160, 34), theme::kTitleColour,
@@ -119,8 +124,10 @@ void TMainForm::BuildControls() {
   Label24 = new ClickLabel(this, "Label24", Tr(ShellText::LanguageSwitch, 0), QRect(516, 8, 24, 16), theme::kAqua,
                            theme::InterfaceFont(12, true));
   Label24->setAlignment(Qt::AlignCenter);
+  // A screen reader says the language in force and then what the switch is.
   Label24->setToolTip(Fixed(ShellText::LanguageSwitchHint));
-  Label24->setAccessibleName(Fixed(ShellText::LanguageSwitchHint));
+  Label24->setAccessibleDescription(Fixed(ShellText::LanguageSwitchHint));
+  Label24->setAccessibleName(Label24->text());
   connect(Label24, &ClickLabel::clicked, this, [this] { Label24Click(); });
 
 
@@ -413,6 +420,10 @@ void TMainForm::Image22MouseUp() {
   const int row = ListBox1->row(selected);
   catalogue_.RemoveAt(static_cast<std::size_t>(row));
   delete ListBox1->takeItem(row);
+  // Qt moves the selection to a neighbouring row, which "open" would then
+  // open: after a delete nothing is chosen.
+  ListBox1->setCurrentRow(-1);
+  ListBox1->clearSelection();
   WriteCatalogue();
   if (ListOpen == 1 && name != ctx_.Main.ActiveListName) return;  // another list stays open
   ListOpen = 0;
@@ -572,6 +583,7 @@ void TMainForm::ShowLanguageSwitch() {
   // Line 15 is read once, into InterfaceLanguage, when the window is shown.
   Label24->setText(Tr(ShellText::LanguageSwitch, ctx_.Main.InterfaceLanguage));
   Label23->setText(Label24->text());
+  Label24->setAccessibleName(Label24->text());
 }
 
 // ---------------------------------------------------------------------------

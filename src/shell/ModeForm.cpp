@@ -54,21 +54,32 @@ void ModeForm::ShowFrame(const QString& title) {
 
 bool ModeForm::Russian() const { return ctx_.Main.Russian(); }
 
-void ModeForm::LeaveToMain() {
+void ModeForm::Leave() {
+  if (left_) return;
+  left_ = true;
   BeforeLeaving();
+}
+
+void ModeForm::showEvent(QShowEvent* event) {
+  left_ = false;
+  FramedWindow::showEvent(event);
+}
+
+void ModeForm::LeaveToMain() {
+  Leave();
   ctx_.StoreSharedPosition(*this);
   close();
 }
 
 void ModeForm::CloseProgram() {
-  BeforeLeaving();
+  Leave();
   ctx_.StoreSharedPosition(*this);
   ctx_.Main.QuitRequested = 1;
   close();
 }
 
 void ModeForm::MinimiseToIconBar() {
-  BeforeLeaving();
+  Leave();
   hide();
   auto& iconBar = ctx_.Get<TIconForm>();
   iconBar.RestoreTarget = setup_.restoreTarget;
@@ -79,6 +90,12 @@ void ModeForm::FormHide() {
   if (setup_.writesPositionOnHide) ctx_.StoreSharedPosition(*this);
 }
 
-void ModeForm::FormClose() { ctx_.Window(WindowId::Main)->show(); }
+void ModeForm::FormClose() {
+  if (!left_) {
+    Leave();
+    ctx_.StoreSharedPosition(*this);
+  }
+  ctx_.Window(WindowId::Main)->show();
+}
 
 }  // namespace zelto

@@ -42,9 +42,11 @@ class ModeForm : public FramedWindow {
   void MinimiseToIconBar();
 
  protected:
-  // Runs before the window is left by any of the three ways.
+  // Runs once before the window is left, whichever way: the chrome's three
+  // buttons or a close from outside (the window manager).
   virtual void BeforeLeaving() {}
 
+  void showEvent(QShowEvent* event) override;
   void FormHide() override;
   void FormClose() override;
 
@@ -57,7 +59,11 @@ class ModeForm : public FramedWindow {
   AppContext& ctx_;
 
  private:
+  // The leaving steps, at most once per showing.
+  void Leave();
+
   ModeSetup setup_;
+  bool left_ = false;
 };
 
 }  // namespace zelto

@@ -17,6 +17,7 @@
 #include "platform/PromptService.h"
 #include "platform/QtText.h"
 #include "shell/ShellTexts.h"
+#include "ui/PickList.h"
 #include "ui/Theme.h"
 #include "ui/Widgets.h"
 
@@ -59,15 +60,17 @@ TNewGlosForm::TNewGlosForm(AppContext& context) : QDialog(nullptr), ctx_(context
   Label6 = MakeDialogLabel(this, "Label6");
   Label7 = MakeDialogLabel(this, "Label7");
   Label8 = MakeDialogLabel(this, "Label8");
-  Label5 = MakeDialogLabel(this, "Label5", {}, &heading);
+  // The caption of the list, like the name field's: the heading above both
+  // columns leaves the list's column the room its Russian caption needs.
+  Label5 = MakeDialogLabel(this, "Label5");
 
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
   Edit1->setMaxLength(40);
   ComboBox1 = LanguageBox(this, "ComboBox1", LanguageCodes(), "Lng1");
   ComboBox2 = LanguageBox(this, "ComboBox2", QStringList{"En", "De", "Ru", "Fr"} + LanguageCodes(), "Lng2");
-  ListBox1 = new QListWidget(this);
-  ListBox1->setObjectName("ListBox1");
+  auto* available = new PickList(this, "ListBox1");
+  ListBox1 = available;
   Button1 = new QPushButton(this);
   Button1->setObjectName("Button1");
   Button1->setDefault(true);
@@ -78,16 +81,16 @@ TNewGlosForm::TNewGlosForm(AppContext& context) : QDialog(nullptr), ctx_(context
   grid->setContentsMargins(16, 12, 16, 12);
   grid->setHorizontalSpacing(14);
   grid->setVerticalSpacing(6);
-  grid->addWidget(Label4, 0, 0, 1, 2);
-  grid->addWidget(Label5, 0, 2);
+  grid->addWidget(Label4, 0, 0, 1, 3);
   grid->addWidget(Label1, 1, 0, 1, 2);
+  grid->addWidget(Label5, 1, 2);
   grid->addWidget(Edit1, 2, 0, 1, 2);
   grid->addWidget(Label6, 3, 0, 1, 2);
   grid->addWidget(ComboBox1, 4, 0);
   grid->addWidget(Label7, 4, 1);
   grid->addWidget(ComboBox2, 5, 0);
   grid->addWidget(Label8, 5, 1);
-  grid->addWidget(ListBox1, 1, 2, 5, 1);
+  grid->addWidget(ListBox1, 2, 2, 4, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(Button1);
@@ -101,10 +104,7 @@ TNewGlosForm::TNewGlosForm(AppContext& context) : QDialog(nullptr), ctx_(context
     connect(qobject_cast<const CodePageValidator*>(box->validator()), &CodePageValidator::refused, this,
             [this] { ctx_.Prompt().Beep(); });
   }
-  connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    ListBox1->setCurrentItem(item);
-    ListBox1Click();
-  });
+  connect(available, &PickList::picked, this, [this] { ListBox1Click(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }

@@ -11,6 +11,7 @@
 
 #include "context/AppContext.h"
 #include "shell/ShellTexts.h"
+#include "ui/PickList.h"
 #include "ui/Theme.h"
 #include "ui/Widgets.h"
 
@@ -88,8 +89,8 @@ TOptionsForm::TOptionsForm(AppContext& context) : QDialog(nullptr), ctx_(context
 
   Label1 = MakeDialogLabel(this, "Label1");
   Label1->setFont(bold);
-  ListBox1 = new QListWidget(this);
-  ListBox1->setObjectName("ListBox1");
+  auto* fonts = new PickList(this, "ListBox1");
+  ListBox1 = fonts;
   Button1 = new QPushButton(this);
   Button1->setObjectName("Button1");
   Button2 = new QPushButton(Fixed(ShellText::CancelButton), this);
@@ -113,7 +114,7 @@ TOptionsForm::TOptionsForm(AppContext& context) : QDialog(nullptr), ctx_(context
 
   connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
   connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
-  connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
+  connect(fonts, &PickList::picked, this, [this] { ListBox1Click(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
 }

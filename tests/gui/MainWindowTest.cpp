@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTest>
 #include <map>
 
 #include "GlsBuilder.h"
@@ -335,6 +336,80 @@ TEST_F(MainWindow, DeleteOfAnotherRowNamesThatRowAndKeepsTheOpenList) {
   EXPECT_EQ(run.CatalogueFile(), (std::vector<std::string>{"animals", "Basics"}));
   EXPECT_EQ(main().ListOpen, 1);
   EXPECT_EQ(list().EntryCount, 3);
+}
+
+TEST_F(MainWindow, AfterADeleteNoRowIsSelectedSoOpenOpensNothing) {
+  run.OpenList("Basics");
+  run.prompt->answers = {true};
+  main().Image22->Click();
+  EXPECT_TRUE(main().ListBox1->selectedItems().isEmpty());
+  main().Image10->Click();
+  EXPECT_EQ(main().ListOpen, 0);
+  EXPECT_TRUE(run.context->Main.ActiveListName.isEmpty());
+  EXPECT_TRUE(main().Label18->text().isEmpty());
+  EXPECT_FALSE(main().Image31->IsEnabled());
+}
+
+TEST_F(MainWindow, AvailableListsAreThoseTheProgramCanOpen) {
+  run.dir.WriteFile("Data/.notes.gls", GlsBuilder("En", "De").Bytes());
+  run.dir.WriteFile("Data/Upper.GLS", BasicsFile());
+  WhenVisible(&dialog(), [this] {
+    EXPECT_EQ(Rows(dialog().ListBox1), (QStringList{".notes", "Extra"}));
+    dialog().Button2->click();
+  });
+  main().Image28->Click();
+}
+
+TEST_F(MainWindow, MovingThroughTheAvailableListsWithTheKeyboardPicksThem) {
+  run.dir.WriteFile("Data/Other.gls", GlsBuilder("Fr", "Ru").Bytes());
+  WhenVisible(&dialog(), [this] {
+    QListWidget* lists = dialog().ListBox1;
+    ASSERT_EQ(Rows(lists), (QStringList{"Extra", "Other"}));
+    lists->setFocus();
+    EXPECT_TRUE(dialog().Edit1->text().isEmpty());  // taking the focus picks nothing
+    QTest::keyClick(lists, Qt::Key_Down);
+    QTest::keyClick(lists, Qt::Key_Down);
+    EXPECT_EQ(lists->currentItem()->text(), "Other");
+    EXPECT_EQ(dialog().Edit1->text(), "Other");
+    EXPECT_EQ(dialog().ComboBox1->currentText(), "Fr");
+    QTest::keyClick(lists, Qt::Key_Up);
+    EXPECT_EQ(dialog().Edit1->text(), "Extra");
+    EXPECT_EQ(dialog().ComboBox1->currentText(), "En");
+    dialog().Button2->click();
+  });
+  main().Image28->Click();
+}
+
+::testing::AssertionResult FitsOnOneLine(const QLabel* label) {
+  const int needed = label->fontMetrics().horizontalAdvance(label->text());
+  const int room = label->contentsRect().width();
+  if (needed <= room) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << label->objectName().toStdString() << " needs " << needed << " pixels, has "
+                                       << room;
+}
+
+TEST(MainWindowRoom, LongListNamesAndRussianCaptionsFitTheirLabels) {
+  const QString name = "Everyday English: Words and Phrases 1-40";
+  ASSERT_EQ(name.size(), 40);
+  AppRun run(kNow);
+  run.Start();
+  TMainForm& main = run.Main();
+  main.Label24Click();  // Russian
+  TNewGlosForm& dialog = run.context->Get<TNewGlosForm>();
+  WhenVisible(&dialog, [&] {
+    EXPECT_TRUE(FitsOnOneLine(dialog.Label5)) << dialog.Label5->text().toStdString();
+    for (QLabel* label : {dialog.Label1, dialog.Label4, dialog.Label6, dialog.Label7, dialog.Label8}) {
+      EXPECT_TRUE(FitsOnOneLine(label)) << label->text().toStdString();
+    }
+    dialog.Edit1->setText(name);
+    dialog.Button1->click();
+  });
+  main.Image28->Click();
+  EXPECT_EQ(main.Label18->text(), name + QString::fromUtf8(" активен"));
+  EXPECT_TRUE(FitsOnOneLine(main.Label18));
+  run.OpenList(name);
+  EXPECT_EQ(main.Label17->text(), "Zelto - " + name);
+  EXPECT_TRUE(FitsOnOneLine(main.Label17));
 }
 
 struct DescriptionCase {

@@ -7,11 +7,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTest>
 #include <QTextEdit>
 
 #include "GuiTestSupport.h"
 #include "shell/HelpUnit.h"
 #include "shell/MainUnit.h"
+#include "shell/ModeForm.h"
 #include "shell/MsgUnit.h"
 #include "shell/OptionsUnit.h"
 
@@ -91,6 +93,20 @@ TEST_F(FontsDialog, CancelChangesNothingAndKeepsTheSelectedLanguage) {
   });
 }
 
+TEST_F(FontsDialog, MovingThroughTheFontListWithTheKeyboardPicksTheFont) {
+  WithDialog([&] {
+    QListWidget* fonts = dialog->ListBox1;
+    ASSERT_GE(fonts->count(), 2);
+    fonts->setFocus();
+    fonts->setCurrentRow(0);
+    QTest::keyClick(fonts, Qt::Key_Down);
+    const QString picked = fonts->item(1)->text();
+    EXPECT_EQ(dialog->Label3->text(), picked);
+    EXPECT_EQ(dialog->Edit1->font().family(), QFont(picked).family());
+    dialog->Button2->click();
+  });
+}
+
 TEST_F(FontsDialog, CaptionsFollowTheInterfaceLanguage) {
   run.Main().Label24Click();
   WithDialog([&] {
@@ -98,6 +114,44 @@ TEST_F(FontsDialog, CaptionsFollowTheInterfaceLanguage) {
     EXPECT_EQ(dialog->Button1->text(), QString::fromUtf8("Сохранить установки"));
     dialog->Button2->click();
   });
+}
+
+// A mode window that counts the runs of its leaving steps.
+class ProbeMode : public ModeForm {
+ public:
+  explicit ProbeMode(AppContext& context)
+      : ModeForm(context, {"ProbeForm", "ProbeMain", "Back to main window", RestoreTarget::Training1, true}) {}
+  int leavings = 0;
+
+ protected:
+  void BeforeLeaving() override { ++leavings; }
+};
+
+TEST(ModeWindow, EveryWayOfClosingRunsTheLeavingStepsOnce) {
+  AppRun run;
+  run.Start();
+  const struct {
+    const char* how;
+    std::function<void(ProbeMode&)> close;
+  } ways[] = {
+      {"main", [](ProbeMode& m) { m.Image63->Click(); }},
+      {"close button", [](ProbeMode& m) { m.Image5->Click(); }},
+      {"window manager", [](ProbeMode& m) { m.close(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    ProbeMode mode(*run.context);
+    run.Main().hide();
+    mode.show();
+    way.close(mode);
+    EXPECT_FALSE(mode.isVisible());
+    EXPECT_EQ(mode.leavings, 1);
+    EXPECT_TRUE(run.Main().isVisible());
+    // Shown again, it leaves again.
+    mode.show();
+    mode.close();
+    EXPECT_EQ(mode.leavings, 2);
+  }
 }
 
 TEST(HelpWindow, ShowsTheLocalPageOrAClearPageOfOurs) {

@@ -1,6 +1,10 @@
 // Start-up and shutdown of the program in a fresh BaseDir.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "app/Application.h"
 #include "GuiTestSupport.h"
 #include "shell/MainUnit.h"
 #include "core/TextFile.h"
@@ -113,6 +117,37 @@ TEST(Startup, AFailedSaveAtCloseKeepsTheProgramAndTheList) {
   EXPECT_EQ(run.prompt->errors.size(), 1);
   EXPECT_TRUE(main.isVisible());
   EXPECT_EQ(list.EntryCount, 1);
+}
+
+TEST(Startup, ShowsTheLanguageOfLine15OnTheSwitch) {
+  const struct {
+    const char* line15;
+    const char* shown;
+  } cases[] = {{"0", "En"}, {"1", "Ru"}};
+  for (const auto& c : cases) {
+    AppRun run;
+    run.dir.WriteFile("Data/Vocab.ini", std::string("0\r\n1\r\n0\r\n0\r\nDefFont\r\nDefFont\r\n0\r\n0\r\n32\r\n55\r\n"
+                                                    "0\r\n0\r\n \r\n0\r\n0\r\n") + c.line15 + "\r\n");
+    run.Start();
+    auto& main = run.Main();
+    EXPECT_EQ(main.Label24->text(), c.shown);
+    EXPECT_EQ(main.Label23->text(), c.shown);
+    EXPECT_EQ(main.Label24->accessibleName(), c.shown);
+    EXPECT_EQ(main.Label24->accessibleDescription(), "Interface Language");
+    main.Label24Click();
+    EXPECT_NE(main.Label24->accessibleName(), c.shown);
+    EXPECT_EQ(main.Label24->accessibleName(), main.Label24->text());
+  }
+}
+
+TEST(Startup, WindowCaptionsCarryNoSuffixOfTheProgram) {
+  // Qt appends an application display name, once one is set, to the caption
+  // of every window; the dialogs' captions are complete as they are.
+  const QString name = QCoreApplication::applicationName();
+  ConfigureApplication();
+  QCoreApplication::setApplicationName("probe");
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+  QCoreApplication::setApplicationName(name);
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "app/Application.h"
+
+#include <QApplication>
+
+namespace zelto {
+
+void ConfigureApplication() {
+  QApplication::setApplicationName("Zelto5");
+  // The program ends when the main window closes, not when the last visible
+  // window does: the main window hides while a mode window is open.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+}  // namespace zelto
