@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QListWidget>
+#include <QMouseEvent>
 
 #include "app/Application.h"
 #include "GuiTestSupport.h"
@@ -137,6 +139,44 @@ TEST(Startup, ShowsTheLanguageOfLine15OnTheSwitch) {
     main.Label24Click();
     EXPECT_NE(main.Label24->accessibleName(), c.shown);
     EXPECT_EQ(main.Label24->accessibleName(), main.Label24->text());
+  }
+}
+
+TEST(Startup, AnUnreadableCatalogueIsReportedAndStartsEmpty) {
+  AppRun run;
+  run.dir.WriteFile("Data/Vocab.lst/blocker", "");  // a folder where the file should be
+  run.dir.WriteFile("Data/Verbs.gls", "");
+  run.Start();
+  EXPECT_TRUE(run.prompt->messages.contains("Cannot open file Vocab.lst"));
+  EXPECT_EQ(run.Main().ListBox1->count(), 0);
+  EXPECT_TRUE(run.Main().isVisible());
+}
+
+TEST(Startup, DraggingTheBackgroundMovesTheWindow) {
+  AppRun run;
+  run.Start();
+  auto& main = run.Main();
+  main.move(100, 80);
+  QWidget* background = main.Image1;
+  const QPointF grab(300, 160);
+  const QPointF start = background->mapToGlobal(grab);
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+    SCOPED_TRACE(button);
+    const QPoint before = main.pos();
+    QMouseEvent press(QEvent::MouseButtonPress, grab, start, button, button, Qt::NoModifier);
+    QApplication::sendEvent(background, &press);
+    QMouseEvent move(QEvent::MouseMove, grab + QPointF(30, 20), start + QPointF(30, 20), Qt::NoButton, button,
+                     Qt::NoModifier);
+    QApplication::sendEvent(background, &move);
+    EXPECT_EQ(main.pos(), before + QPoint(30, 20));
+    QMouseEvent release(QEvent::MouseButtonRelease, grab + QPointF(30, 20), start + QPointF(30, 20), button,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(background, &release);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the drag ends with the release
+    QMouseEvent later(QEvent::MouseMove, grab, start + QPointF(90, 90), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(background, &later);
+    EXPECT_EQ(main.pos(), before + QPoint(30, 20));
   }
 }
 
