@@ -76,7 +76,8 @@ Mask Mask::Default() {
 std::size_t Mask::Insert(AnsiString line) {
   const auto at = std::upper_bound(items_.begin(), items_.end(), line,
                                    [](const AnsiString& a, const AnsiString& b) { return ListOrderLess(a, b); });
-  return static_cast<std::size_t>(items_.insert(at, std::move(line)) - items_.begin());
+  const auto inserted = items_.insert(at, std::move(line));
+  return static_cast<std::size_t>(inserted - items_.begin());
 }
 
 std::optional<std::size_t> Mask::AddWord(std::string_view entry) {
