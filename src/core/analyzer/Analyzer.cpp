@@ -1,12 +1,14 @@
 #include "core/analyzer/Analyzer.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <numeric>
 
 #include "core/FileError.h"
 #include "core/TextFile.h"
+#include "core/Utf8.h"
 
 namespace zelto::analyzer {
 
@@ -18,22 +20,30 @@ Progress& Or(Progress* progress, Progress& fallback) { return progress ? *progre
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
-// The punctuation pass for one character of the joined text.
-char Punctuate(char c, char next) {
-  switch (c) {
-    case '!': case '"': case '(': case ')': case '[': case ']': case ',':
-    case '_': case ';': case '?': case '<': case '>': case '=': case '~':
-      return ' ';
-    case '.': case '/': case ':': case '-':
-      return static_cast<unsigned char>(next) < 0x30 ? ' ' : c;
-    default:
-      return c;
-  }
-}
+// The punctuation pass: 1 = always a blank, 2 = a blank when the next
+// character is below "0", 0 = kept.
+constexpr std::array<std::uint8_t, 256> kPunctuation = [] {
+  std::array<std::uint8_t, 256> kind{};
+  for (unsigned char c : std::string_view("!\"()[],_;?<>=~")) kind[c] = 1;
+  for (unsigned char c : std::string_view("./:-")) kind[c] = 2;
+  return kind;
+}();
 
 std::uint64_t HashBytes(std::string_view text) {
-  std::uint64_t h = 0xcbf29ce484222325ull;
-  for (unsigned char c : text) h = (h ^ c) * 0x100000001b3ull;
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ text.size();
+  const char* p = text.data();
+  std::size_t n = text.size();
+  for (; n >= 8; n -= 8, p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    h = (h ^ word) * 0xff51afd7ed558ccdull;
+    h ^= h >> 32;
+  }
+  if (n > 0) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, n);
+    h = (h ^ word) * 0xc4ceb9fe1a85ec53ull;
+  }
   return h ^ (h >> 29);
 }
 
@@ -127,6 +137,44 @@ std::uint64_t PairKey(std::uint32_t shorter, std::int32_t word) {
   return (std::uint64_t{shorter} << 32) | static_cast<std::uint32_t>(word);
 }
 
+// The text's bytes as Windows-1251: UTF-8 converted when the whole text is
+// valid UTF-8 (a byte order mark skipped), else taken as they are. Counts the
+// characters that have no byte in the code page.
+AnsiString ToCodePage(std::string_view bytes, std::size_t& replaced) {
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+  AnsiString out(bytes.size(), '\0');
+  char* to = out.data();
+  std::size_t missing = 0;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    std::uint64_t eight;
+    if (pos + 8 <= bytes.size() && (std::memcpy(&eight, bytes.data() + pos, 8), (eight & 0x8080808080808080ull) == 0)) {
+      std::memcpy(to, &eight, 8);
+      to += 8;
+      pos += 8;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(bytes[pos]);
+    if (c < 0x80) {
+      *to++ = static_cast<char>(c);
+      ++pos;
+      continue;
+    }
+    const std::size_t start = pos;
+    const char32_t cp = utf8::Next(bytes, pos);
+    if (cp == 0xFFFD && pos - start != 3) {  // not UTF-8: the bytes are the code page's
+      replaced = 0;
+      return AnsiString(bytes);
+    }
+    const int byte = cp1251::FromUnicode(cp);
+    if (byte < 0) ++missing;
+    *to++ = byte < 0 ? '?' : static_cast<char>(byte);
+  }
+  out.resize(static_cast<std::size_t>(to - out.data()));
+  replaced = missing;
+  return out;
+}
+
 }  // namespace
 
 void FrequencyList::Erase(std::size_t index) {
@@ -139,36 +187,44 @@ PreparedText PrepareText(std::string_view bytes, Progress* progress) {
   Progress& shown = Or(progress, none);
   if (const auto end = bytes.find('\x1A'); end != std::string_view::npos) bytes = bytes.substr(0, end);
   PreparedText result;
-  AnsiString text;
-  {
-    auto encoded = cp1251::Encode(DecodeText(bytes));
-    result.replaced = encoded.replaced;
-    text = std::move(encoded.text);
-  }
+  AnsiString text = ToCodePage(bytes, result.replaced);
   shown.Show(3, 1);
 
   // Trimmed non-empty lines, each followed by a blank, runs of blanks as one.
-  AnsiString joined;
-  joined.reserve(text.size() + 1);
-  auto join = [&joined](char c) {
-    if (c == ' ' && !joined.empty() && joined.back() == ' ') return;
-    joined.push_back(c);
-  };
   const std::size_t n = text.size();
-  for (std::size_t start = 0; start < n;) {
+  AnsiString joined(n + 1, '\0');
+  char* const joinedStart = joined.data();
+  char* to = joinedStart;
+  const char* const from = text.data();
+  for (std::size_t start = 0, reported = 0; start < n;) {
     std::size_t end = text.find('\r', start);
     if (end == AnsiString::npos) end = n;
     std::size_t b = start, e = end;
-    while (b < e && IsBlankOrControl(text[b])) ++b;
-    while (e > b && IsBlankOrControl(text[e - 1])) --e;
+    while (b < e && IsBlankOrControl(from[b])) ++b;
+    while (e > b && IsBlankOrControl(from[e - 1])) --e;
     if (b < e) {
-      for (std::size_t k = b; k < e; ++k) join(static_cast<unsigned char>(text[k]) < 0x20 ? ' ' : text[k]);
-      join(' ');
+      // The line starts with a letter or sign and joined ends with a blank
+      // or nothing, so only blanks inside the line can make a run.
+      char* put = to;
+      bool afterBlank = false;
+      for (std::size_t k = b; k < e; ++k) {
+        const char c = from[k];
+        const bool blank = IsBlankOrControl(c);
+        *put = blank ? ' ' : c;
+        put += !(blank && afterBlank);
+        afterBlank = blank;
+      }
+      *put++ = ' ';
+      to = put;
     }
     start = end + 1;
-    if (start < n && text[start] == '\n') ++start;
-    shown.Tick(3 * std::int64_t(n), std::int64_t(n) + std::int64_t(start));
+    if (start < n && from[start] == '\n') ++start;
+    if (start - reported > (1u << 16)) {
+      reported = start;
+      shown.Show(3 * std::int64_t(n), std::int64_t(n) + std::int64_t(start));
+    }
   }
+  joined.resize(static_cast<std::size_t>(to - joinedStart));
   AnsiString().swap(text);
   if (joined.empty()) {
     shown.Done();
@@ -179,17 +235,39 @@ PreparedText PrepareText(std::string_view bytes, Progress* progress) {
 
   // Sentinels, the punctuation pass and runs of blanks cut to two.
   AnsiString& out = result.prepared;
-  out.reserve(joined.size() + 10);
-  auto put = [&out](char c) {
-    if (c == ' ' && out.size() >= 2 && out[out.size() - 1] == ' ' && out[out.size() - 2] == ' ') return;
-    out.push_back(c);
+  out.assign(joined.size() + 10, '\0');
+  char* const outStart = out.data();
+  char* put = outStart;
+  auto append = [&put](std::string_view piece) {
+    for (char c : piece) {
+      if (c == ' ' && put[-1] == ' ' && put[-2] == ' ') continue;
+      *put++ = c;
+    }
   };
-  for (char c : std::string_view("zzz ")) put(c);
-  for (std::size_t k = 0; k < joined.size(); ++k) {
-    put(Punctuate(joined[k], k + 1 < joined.size() ? joined[k + 1] : ' '));
-    shown.Tick(3 * std::int64_t(joined.size()), 2 * std::int64_t(joined.size()) + std::int64_t(k));
+  std::memcpy(put, "zzz ", 4);
+  put += 4;
+  const std::size_t m = joined.size();
+  const char* const source = joined.data();
+  for (std::size_t chunk = 0; chunk < m; chunk += std::size_t{1} << 16) {
+    const std::size_t last = std::min(m, chunk + (std::size_t{1} << 16));
+    // Branch-free: the character is always written, the pointer moves on
+    // unless it is a third blank in a row.
+    char* at = put;
+    int blanks = (at[-1] == ' ') + (at[-1] == ' ' && at[-2] == ' ');
+    for (std::size_t k = chunk; k < last; ++k) {
+      const auto c = static_cast<unsigned char>(source[k]);
+      const auto next = static_cast<unsigned char>(k + 1 < m ? source[k + 1] : ' ');
+      const unsigned kind = kPunctuation[c];
+      const bool blank = c == ' ' || kind == 1 || (kind == 2 && next < 0x30);
+      blanks = blank ? blanks + 1 : 0;
+      *at = blank ? ' ' : static_cast<char>(c);
+      at += blanks <= 2;
+    }
+    put = at;
+    shown.Show(3 * std::int64_t(m), 2 * std::int64_t(m) + std::int64_t(last));
   }
-  for (char c : std::string_view(" . zzz")) put(c);
+  append(" . zzz");
+  out.resize(static_cast<std::size_t>(put - outStart));
   shown.Done();
   return result;
 }
@@ -211,38 +289,42 @@ WordScan CountWords(const AnsiString& prepared, Progress* progress) {
   WordScan scan;
   scan.lowered = cp1251::ToLower(prepared);
   const std::string_view low = scan.lowered;
+  const char* const text = prepared.data();
   const std::size_t n = prepared.size();
   WordIndex index(scan.words);
   std::vector<std::uint32_t> firstAt;
   std::vector<std::uint8_t> mixedStart;
   std::vector<std::int32_t> counts;
-  scan.sequence.reserve(n / 5 + 4);
-  scan.textIndex.reserve(n / 5 + 4);
-  scan.textWords.reserve(n / 5 + 4);
+  std::vector<std::int32_t> sequence, textWords;
+  std::vector<std::uint32_t> textIndex;
+  sequence.reserve(n / 5 + 4);
+  textIndex.reserve(n / 5 + 4);
+  textWords.reserve(n / 5 + 4);
 
+  std::size_t sinceShown = 0;
   for (std::size_t i = 0; i < n;) {
-    if (prepared[i] == ' ') {
+    if (text[i] == ' ') {
       // The text is scanned with one blank added at its end.
-      if (i + 1 >= n || prepared[i + 1] == ' ') {
-        scan.sequence.push_back(WordScan::kBreak);
-        scan.textIndex.push_back(static_cast<std::uint32_t>(scan.textWords.size()));
-        scan.textWords.push_back(-1);
+      if (i + 1 >= n || text[i + 1] == ' ') {
+        sequence.push_back(WordScan::kBreak);
+        textIndex.push_back(static_cast<std::uint32_t>(textWords.size()));
+        textWords.push_back(-1);
       }
       ++i;
       continue;
     }
     std::size_t j = i;
-    while (j < n && !IsBlankOrControl(prepared[j])) ++j;
+    while (j < n && !IsBlankOrControl(text[j])) ++j;
     if (j == i) {  // a control character, which a prepared text never holds
       ++i;
       continue;
     }
     std::size_t b = i;
-    const bool stripped = prepared[b] == '.' || prepared[b] == ',';
+    const bool stripped = text[b] == '.' || text[b] == ',';
     if (stripped) ++b;
     const std::size_t length = j - b;
     std::int32_t slot = -1;
-    if (length >= 1 && length <= kMaxTokenLength && static_cast<unsigned char>(prepared[b]) >= 0x41) {
+    if (length >= 1 && length <= kMaxTokenLength && static_cast<unsigned char>(text[b]) >= 0x41) {
       const std::uint32_t id = index.FindOrAdd(low.substr(b, length));
       if (id == counts.size()) {
         counts.push_back(0);
@@ -250,15 +332,21 @@ WordScan CountWords(const AnsiString& prepared, Progress* progress) {
         mixedStart.push_back(0);
       }
       ++counts[id];
-      if (prepared[b] != prepared[firstAt[id]]) mixedStart[id] = 1;
-      scan.sequence.push_back(static_cast<std::int32_t>(id));
-      scan.textIndex.push_back(static_cast<std::uint32_t>(scan.textWords.size()));
+      if (text[b] != text[firstAt[id]]) mixedStart[id] = 1;
+      sequence.push_back(static_cast<std::int32_t>(id));
+      textIndex.push_back(static_cast<std::uint32_t>(textWords.size()));
       if (!stripped) slot = static_cast<std::int32_t>(id);
     }
-    scan.textWords.push_back(slot);
+    textWords.push_back(slot);
     i = j;
-    shown.Tick(std::int64_t(n), std::int64_t(i));
+    if (++sinceShown == 4096) {
+      sinceShown = 0;
+      shown.Show(std::int64_t(n), std::int64_t(i));
+    }
   }
+  scan.sequence = std::move(sequence);
+  scan.textIndex = std::move(textIndex);
+  scan.textWords = std::move(textWords);
 
   for (std::size_t id = 0; id < scan.words.size(); ++id) {
     const std::string_view word = scan.words[id];
@@ -465,6 +553,16 @@ CreatedList CreateWordList(const AnsiString& prepared, bool words, bool phrases,
     created.list.counts.resize(kListCapacity);
   }
   return created;
+}
+
+std::string ReplacedMessage(std::size_t replaced) {
+  return std::to_string(replaced) + (replaced == 1 ? " character" : " characters") +
+         " of the text cannot be shown in the list's code page and were read as \"?\".";
+}
+
+std::string LeftOutMessage(std::size_t leftOut) {
+  return "The list holds at most " + std::to_string(kListCapacity) + " words and phrases: the " +
+         std::to_string(leftOut) + " ranked lowest were left out.";
 }
 
 }  // namespace zelto::analyzer

@@ -97,4 +97,9 @@ struct CreatedList {
 CreatedList CreateWordList(const AnsiString& prepared, bool words, bool phrases,
                            Progress* progress = nullptr);
 
+// Messages for what the rules above do not say: characters read as "?"
+// and entries beyond the list's capacity.
+std::string ReplacedMessage(std::size_t replaced);
+std::string LeftOutMessage(std::size_t leftOut);
+
 }  // namespace zelto::analyzer
