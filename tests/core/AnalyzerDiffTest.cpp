@@ -51,7 +51,7 @@ Pieces MakePieces(bool utf8) {
   p.words = {"the", "The", "THE", "cat", "Cat", "cAT", "in", "In", "morning", "for", "all", "or", "a", "A",
              "an", "x", "y", "z", ".net", "e.g.", "zzz", "ZZZ", "Zzz", "3.14", "100%", "well-known", "km/h",
              "12:30", "it's", "@home", "#tag", "^up", "{x}", ",lead", "..dots", "end.", "(round)", "[sq]",
-             "q\"uote", "a-", "-b", "/s", "x.5", "y.-z", std::string(34, 'L'), std::string(35, 'L'),
+             "q\"uote", "a-", "-b", "/s", "x.5", "y.-z", "v1.0", "w/0", std::string(34, 'L'), std::string(35, 'L'),
              std::string(33, 'm') + "M", "," + std::string(34, 'n'), "." + std::string(35, 'o')};
   if (utf8) {
     for (const char* w : {"\xD0\x9C\xD0\xB8\xD1\x80", "\xD0\xBC\xD0\xB8\xD1\x80", "\xD0\x9C\xD0\x98\xD0\xA0",

@@ -39,6 +39,7 @@ TEST(AnalyzerWords, ListsAsTheRulesSay) {
       {"signs inside words stay", "km/h 12:30 well-known a-b- c/", {"km/h     > 1", "well-known     > 1",
                                                                     "a-b     > 1", "c     > 1"}},
       {"a sign before a digit stays, one before a sign goes", "x.5 y.-z", {"x.5     > 1", "y     > 1"}},
+      {"\"0\" is the first character that keeps a sign", "v.0 w-0 u:/", {"v.0     > 1", "w-0     > 1", "u     > 1"}},
       {"punctuation blanked", "a!b\"c(d)e[f]g,h_i;j?k<l>m=n~o",
        {"a     > 1", "b     > 1", "c     > 1", "d     > 1", "e     > 1", "f     > 1", "g     > 1", "h     > 1",
         "i     > 1", "j     > 1", "k     > 1", "l     > 1", "m     > 1", "n     > 1", "o     > 1"}},
