@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <numeric>
+#include <stdexcept>
 
 #include "core/FileError.h"
 #include "core/TextFile.h"
@@ -102,35 +103,40 @@ class WordIndex {
 };
 
 // Windows of one length by content: (class of the window one shorter, last
-// word) -> class of the window.
+// word) -> class of the window. Key and value share a slot, so that a probe
+// touches one cache line.
 class PairIndex {
  public:
-  explicit PairIndex(std::size_t entries)
-      : keys_(TableSizeFor(entries)), values_(keys_.size(), kUnique) {}
+  explicit PairIndex(std::size_t entries) : slots_(TableSizeFor(entries)) {}
 
   std::uint32_t FindOrAdd(std::uint64_t key, std::uint32_t next) {
-    const std::size_t mask = keys_.size() - 1;
+    const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = Mix(key) & mask;; at = (at + 1) & mask) {
-      if (values_[at] == kUnique) {
-        keys_[at] = key;
-        values_[at] = next;
+      Slot& slot = slots_[at];
+      if (slot.value == kUnique) {
+        slot.key = key;
+        slot.value = next;
         return next;
       }
-      if (keys_[at] == key) return values_[at];
+      if (slot.key == key) return slot.value;
     }
   }
 
   std::uint32_t Find(std::uint64_t key) const {
-    const std::size_t mask = keys_.size() - 1;
+    const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = Mix(key) & mask;; at = (at + 1) & mask) {
-      if (values_[at] == kUnique) return kUnique;
-      if (keys_[at] == key) return values_[at];
+      const Slot& slot = slots_[at];
+      if (slot.value == kUnique) return kUnique;
+      if (slot.key == key) return slot.value;
     }
   }
 
  private:
-  std::vector<std::uint64_t> keys_;
-  std::vector<std::uint32_t> values_;
+  struct Slot {
+    std::uint64_t key = 0;
+    std::uint32_t value = kUnique;
+  };
+  std::vector<Slot> slots_;
 };
 
 std::uint64_t PairKey(std::uint32_t shorter, std::int32_t word) {
@@ -283,7 +289,7 @@ PreparedText LoadText(const std::string& path, Progress* progress) {
   return PrepareText(*bytes, progress);
 }
 
-WordScan CountWords(const AnsiString& prepared, Progress* progress) {
+WordScan CountWords(const AnsiString& prepared, Progress* progress, bool forPhrases) {
   Progress none;
   Progress& shown = Or(progress, none);
   WordScan scan;
@@ -298,8 +304,10 @@ WordScan CountWords(const AnsiString& prepared, Progress* progress) {
   std::vector<std::int32_t> sequence, textWords;
   std::vector<std::uint32_t> textIndex;
   sequence.reserve(n / 5 + 4);
-  textIndex.reserve(n / 5 + 4);
-  textWords.reserve(n / 5 + 4);
+  if (forPhrases) {
+    textIndex.reserve(n / 5 + 4);
+    textWords.reserve(n / 5 + 4);
+  }
 
   std::size_t sinceShown = 0;
   for (std::size_t i = 0; i < n;) {
@@ -307,8 +315,10 @@ WordScan CountWords(const AnsiString& prepared, Progress* progress) {
       // The text is scanned with one blank added at its end.
       if (i + 1 >= n || text[i + 1] == ' ') {
         sequence.push_back(WordScan::kBreak);
-        textIndex.push_back(static_cast<std::uint32_t>(textWords.size()));
-        textWords.push_back(-1);
+        if (forPhrases) {
+          textIndex.push_back(static_cast<std::uint32_t>(textWords.size()));
+          textWords.push_back(-1);
+        }
       }
       ++i;
       continue;
@@ -334,10 +344,10 @@ WordScan CountWords(const AnsiString& prepared, Progress* progress) {
       ++counts[id];
       if (text[b] != text[firstAt[id]]) mixedStart[id] = 1;
       sequence.push_back(static_cast<std::int32_t>(id));
-      textIndex.push_back(static_cast<std::uint32_t>(textWords.size()));
+      if (forPhrases) textIndex.push_back(static_cast<std::uint32_t>(textWords.size()));
       if (!stripped) slot = static_cast<std::int32_t>(id);
     }
-    textWords.push_back(slot);
+    if (forPhrases) textWords.push_back(slot);
     i = j;
     if (++sinceShown == 4096) {
       sinceShown = 0;
@@ -367,6 +377,7 @@ FrequencyList CountPhrases(const WordScan& scan, Progress* progress) {
   // Phrases of N words are looked for when tokens - N - 2 >= 10.
   const int longest = static_cast<int>(std::min<std::int64_t>(kLongestPhrase, tokens - 12));
   if (longest < kShortestPhrase) return phrases;
+  if (scan.textIndex.size() != seq.size()) throw std::logic_error("CountPhrases: the scan was made for words only");
   const std::size_t T = seq.size(), M = tw.size();
 
   // Level 1: a word that stands in the text only once starts no repeated window.
@@ -374,10 +385,16 @@ FrequencyList CountPhrases(const WordScan& scan, Progress* progress) {
   for (std::int32_t w : tw) {
     if (w >= 0) ++textCount[static_cast<std::size_t>(w)];
   }
-  auto single = [&](std::size_t p) -> std::uint32_t {
+  std::vector<std::uint32_t> singles(M, kUnique);
+  std::size_t repeated = 0;  // windows of the last length that repeat
+  for (std::size_t p = 0; p < M; ++p) {
     const std::int32_t w = tw[p];
-    return w >= 0 && textCount[static_cast<std::size_t>(w)] >= 2 ? static_cast<std::uint32_t>(w) : kUnique;
-  };
+    if (w >= 0 && textCount[static_cast<std::size_t>(w)] >= 2) {
+      singles[p] = static_cast<std::uint32_t>(w);
+      ++repeated;
+    }
+  }
+  auto single = [&singles](std::size_t p) { return singles[p]; };
 
   // run[j]: tokens from j on before a break (up to 8); direct[j]: tokens
   // from j on that also stand side by side in the text as written, so that
@@ -417,12 +434,9 @@ FrequencyList CountPhrases(const WordScan& scan, Progress* progress) {
     std::vector<std::uint32_t>& cls = classes[K];
     cls.assign(M, kUnique);
     std::size_t candidates = 0;
-    for (std::size_t p = 0; p + K <= M; ++p) {
-      if (shorter(p) != kUnique && single(p + K - 1) != kUnique) ++candidates;
-    }
     std::vector<std::uint32_t> seen;
     {
-      PairIndex index(candidates);
+      PairIndex index(repeated);
       for (std::size_t p = 0; p + K <= M; ++p) {
         const std::uint32_t s = shorter(p);
         if (s == kUnique || single(p + K - 1) == kUnique) continue;
@@ -430,6 +444,7 @@ FrequencyList CountPhrases(const WordScan& scan, Progress* progress) {
         if (c == seen.size()) seen.push_back(0);
         ++seen[c];
         cls[p] = c;
+        ++candidates;
         shown.Tick(work, ++done);
       }
       for (std::size_t o = 0; o < odd.size(); ++o) {
@@ -450,8 +465,11 @@ FrequencyList CountPhrases(const WordScan& scan, Progress* progress) {
       if (seen[c] >= 2) renumber[c] = next++;
     }
     classCount[K] = next;
+    repeated = 0;
     for (auto& c : cls) {
-      if (c != kUnique) c = renumber[c];
+      if (c == kUnique) continue;
+      c = renumber[c];
+      repeated += c != kUnique;
     }
     for (auto& c : oddClass[K]) {
       if (c != kUnique) c = renumber[c];
@@ -539,7 +557,7 @@ void RankByCount(FrequencyList& list, Progress* progress) {
 CreatedList CreateWordList(const AnsiString& prepared, bool words, bool phrases, Progress* progress) {
   CreatedList created;
   if (!words && !phrases) return created;
-  WordScan scan = CountWords(prepared, progress);
+  WordScan scan = CountWords(prepared, progress, phrases);
   created.tokenCount = scan.TokenCount();
   if (words) created.list = std::move(scan.list);
   if (phrases) {

@@ -77,7 +77,8 @@ struct WordScan {
 };
 
 // Splits the prepared text into tokens and counts the distinct words.
-WordScan CountWords(const AnsiString& prepared, Progress* progress = nullptr);
+// textIndex and textWords are filled only for a phrase search.
+WordScan CountWords(const AnsiString& prepared, Progress* progress = nullptr, bool forPhrases = true);
 
 // The phrases of two to eight tokens that occur at least twice as whole
 // words, longest first, in the order they are found.
