@@ -107,7 +107,8 @@ class WordIndex {
 // touches one cache line.
 class PairIndex {
  public:
-  explicit PairIndex(std::size_t entries) : slots_(TableSizeFor(entries)) {}
+  // Starts small: far fewer windows differ than there are.
+  explicit PairIndex(std::size_t windows) : slots_(TableSizeFor(windows / 8)) {}
 
   std::uint32_t FindOrAdd(std::uint64_t key, std::uint32_t next) {
     const std::size_t mask = slots_.size() - 1;
@@ -116,6 +117,7 @@ class PairIndex {
       if (slot.value == kUnique) {
         slot.key = key;
         slot.value = next;
+        if (++size_ * 2 > slots_.size()) Grow();
         return next;
       }
       if (slot.key == key) return slot.value;
@@ -136,7 +138,21 @@ class PairIndex {
     std::uint64_t key = 0;
     std::uint32_t value = kUnique;
   };
+
+  void Grow() {
+    std::vector<Slot> slots(slots_.size() * 2);
+    const std::size_t mask = slots.size() - 1;
+    for (const Slot& slot : slots_) {
+      if (slot.value == kUnique) continue;
+      std::size_t at = Mix(slot.key) & mask;
+      while (slots[at].value != kUnique) at = (at + 1) & mask;
+      slots[at] = slot;
+    }
+    slots_.swap(slots);
+  }
+
   std::vector<Slot> slots_;
+  std::size_t size_ = 0;
 };
 
 std::uint64_t PairKey(std::uint32_t shorter, std::int32_t word) {
