@@ -209,15 +209,27 @@ PreparedText PrepareText(std::string_view bytes, Progress* progress) {
   Progress& shown = Or(progress, none);
   if (const auto end = bytes.find('\x1A'); end != std::string_view::npos) bytes = bytes.substr(0, end);
   PreparedText result;
-  AnsiString text = ToCodePage(bytes, result.replaced);
-  shown.Show(3, 1);
+  const AnsiString text = ToCodePage(bytes, result.replaced);
+  shown.Show(2, 1);
 
-  // Trimmed non-empty lines, each followed by a blank, runs of blanks as one.
+  // One pass over the lines does what the rules do in turn: trim each line,
+  // join the lines with one blank after each, make every run of blanks and
+  // control characters one blank (the memo text), then the punctuation pass,
+  // with runs of blanks cut to two. The punctuation pass looks at the next
+  // character of the joined text; a blank, a control character or a line's
+  // end there are all below "0", so the raw text's next character tells.
   const std::size_t n = text.size();
-  AnsiString joined(n + 1, '\0');
-  char* const joinedStart = joined.data();
-  char* to = joinedStart;
   const char* const from = text.data();
+  AnsiString memo(std::min(n + 1, kMemoLimit), '\0');
+  char* memoAt = memo.data();
+  char* const memoEnd = memoAt + memo.size();
+  AnsiString& out = result.prepared;
+  out.assign(n + 16, '\0');  // the joined text is at most one byte longer than the text
+  char* const outStart = out.data();
+  std::memcpy(outStart, "zzz ", 4);
+  char* put = outStart + 4;
+  int blanks = 1;  // blanks at the end of the output
+  bool any = false;
   for (std::size_t start = 0, reported = 0; start < n;) {
     std::size_t end = text.find('\r', start);
     if (end == AnsiString::npos) end = n;
@@ -225,71 +237,43 @@ PreparedText PrepareText(std::string_view bytes, Progress* progress) {
     while (b < e && IsBlankOrControl(from[b])) ++b;
     while (e > b && IsBlankOrControl(from[e - 1])) --e;
     if (b < e) {
-      // The line starts with a letter or sign and joined ends with a blank
-      // or nothing, so only blanks inside the line can make a run.
-      char* put = to;
+      any = true;
       bool afterBlank = false;
-      for (std::size_t k = b; k < e; ++k) {
-        const char c = from[k];
-        const bool blank = IsBlankOrControl(c);
-        *put = blank ? ' ' : c;
-        put += !(blank && afterBlank);
-        afterBlank = blank;
+      for (std::size_t k = b; k <= e; ++k) {
+        // k == e is the blank that follows every line.
+        const auto c = static_cast<unsigned char>(k < e ? from[k] : ' ');
+        const bool joinedBlank = c <= 0x20;
+        if (joinedBlank && afterBlank) continue;
+        afterBlank = joinedBlank;
+        if (memoAt != memoEnd) *memoAt++ = joinedBlank ? ' ' : static_cast<char>(c);
+        const auto next = static_cast<unsigned char>(k + 1 < e ? from[k + 1] : ' ');
+        const unsigned kind = kPunctuation[c];
+        const bool blank = joinedBlank || kind == 1 || (kind == 2 && next < 0x30);
+        blanks = blank ? blanks + 1 : 0;
+        *put = blank ? ' ' : static_cast<char>(c);
+        put += blanks <= 2;
       }
-      *put++ = ' ';
-      to = put;
     }
     start = end + 1;
     if (start < n && from[start] == '\n') ++start;
     if (start - reported > (1u << 16)) {
       reported = start;
-      shown.Show(3 * std::int64_t(n), std::int64_t(n) + std::int64_t(start));
+      shown.Show(2 * std::int64_t(n), std::int64_t(n) + std::int64_t(start));
     }
   }
-  joined.resize(static_cast<std::size_t>(to - joinedStart));
-  AnsiString().swap(text);
-  if (joined.empty()) {
+  if (!any) {
+    out.clear();
     shown.Done();
     return result;
   }
-  result.memo = joined.substr(0, kMemoLimit);
-  shown.Show(3, 2);
-
-  // Sentinels, the punctuation pass and runs of blanks cut to two.
-  AnsiString& out = result.prepared;
-  out.assign(joined.size() + 10, '\0');
-  char* const outStart = out.data();
-  char* put = outStart;
-  auto append = [&put](std::string_view piece) {
-    for (char c : piece) {
-      if (c == ' ' && put[-1] == ' ' && put[-2] == ' ') continue;
-      *put++ = c;
-    }
-  };
-  std::memcpy(put, "zzz ", 4);
-  put += 4;
-  const std::size_t m = joined.size();
-  const char* const source = joined.data();
-  for (std::size_t chunk = 0; chunk < m; chunk += std::size_t{1} << 16) {
-    const std::size_t last = std::min(m, chunk + (std::size_t{1} << 16));
-    // Branch-free: the character is always written, the pointer moves on
-    // unless it is a third blank in a row.
-    char* at = put;
-    int blanks = (at[-1] == ' ') + (at[-1] == ' ' && at[-2] == ' ');
-    for (std::size_t k = chunk; k < last; ++k) {
-      const auto c = static_cast<unsigned char>(source[k]);
-      const auto next = static_cast<unsigned char>(k + 1 < m ? source[k + 1] : ' ');
-      const unsigned kind = kPunctuation[c];
-      const bool blank = c == ' ' || kind == 1 || (kind == 2 && next < 0x30);
-      blanks = blank ? blanks + 1 : 0;
-      *at = blank ? ' ' : static_cast<char>(c);
-      at += blanks <= 2;
-    }
-    put = at;
-    shown.Show(3 * std::int64_t(m), 2 * std::int64_t(m) + std::int64_t(last));
+  for (char c : std::string_view(" . zzz")) {
+    blanks = c == ' ' ? blanks + 1 : 0;
+    *put = c;
+    put += blanks <= 2;
   }
-  append(" . zzz");
   out.resize(static_cast<std::size_t>(put - outStart));
+  memo.resize(static_cast<std::size_t>(memoAt - memo.data()));
+  result.memo = std::move(memo);
   shown.Done();
   return result;
 }
