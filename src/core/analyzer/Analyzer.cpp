@@ -423,9 +423,14 @@ FrequencyList CountPhrases(const WordScan& scan, Progress* progress) {
   }
 
   // Classes of the text's windows of 2..longest words, one length from the
-  // one before; a class seen once becomes kUnique.
-  std::vector<std::vector<std::uint32_t>> classes(levels);
+  // one before; a class seen once becomes kUnique. live[k] lists, in text
+  // order, the places whose window of k words repeats: only those can start
+  // a repeated window one word longer.
+  std::vector<std::vector<std::uint32_t>> classes(levels), live(levels);
   std::vector<std::uint32_t> classCount(levels, 0);
+  for (std::size_t p = 0; p < M; ++p) {
+    if (singles[p] != kUnique) live[1].push_back(static_cast<std::uint32_t>(p));
+  }
   const std::int64_t work = 2 * std::int64_t(longest - 1) * std::int64_t(M + T);
   std::int64_t done = 0;
   for (int k = 2; k <= longest; ++k) {
@@ -433,18 +438,16 @@ FrequencyList CountPhrases(const WordScan& scan, Progress* progress) {
     auto shorter = [&](std::size_t p) { return k == 2 ? single(p) : classes[K - 1][p]; };
     std::vector<std::uint32_t>& cls = classes[K];
     cls.assign(M, kUnique);
-    std::size_t candidates = 0;
     std::vector<std::uint32_t> seen;
     {
       PairIndex index(repeated);
-      for (std::size_t p = 0; p + K <= M; ++p) {
-        const std::uint32_t s = shorter(p);
-        if (s == kUnique || single(p + K - 1) == kUnique) continue;
-        const std::uint32_t c = index.FindOrAdd(PairKey(s, tw[p + K - 1]), static_cast<std::uint32_t>(seen.size()));
+      for (const std::uint32_t p : live[K - 1]) {
+        if (p + K > M || single(p + K - 1) == kUnique) continue;
+        const std::uint32_t c =
+            index.FindOrAdd(PairKey(shorter(p), tw[p + K - 1]), static_cast<std::uint32_t>(seen.size()));
         if (c == seen.size()) seen.push_back(0);
         ++seen[c];
         cls[p] = c;
-        ++candidates;
         shown.Tick(work, ++done);
       }
       for (std::size_t o = 0; o < odd.size(); ++o) {
@@ -465,16 +468,16 @@ FrequencyList CountPhrases(const WordScan& scan, Progress* progress) {
       if (seen[c] >= 2) renumber[c] = next++;
     }
     classCount[K] = next;
-    repeated = 0;
-    for (auto& c : cls) {
+    for (const std::uint32_t p : live[K - 1]) {
+      std::uint32_t& c = cls[p];
       if (c == kUnique) continue;
       c = renumber[c];
-      repeated += c != kUnique;
+      if (c != kUnique) live[K].push_back(p);
     }
+    repeated = live[K].size();
     for (auto& c : oddClass[K]) {
       if (c != kUnique) c = renumber[c];
     }
-    done += std::int64_t(M + T) - std::int64_t(candidates);
   }
 
   // Longest phrases first: every token window in order, counted as whole
@@ -484,17 +487,15 @@ FrequencyList CountPhrases(const WordScan& scan, Progress* progress) {
   for (int N = longest; N >= kShortestPhrase; --N) {
     const std::size_t K = static_cast<std::size_t>(N);
     const std::vector<std::uint32_t>& cls = classes[K];
+    // The places of each class in text order.
     offsets.assign(classCount[K] + 1, 0);
-    for (std::uint32_t c : cls) {
-      if (c != kUnique) ++offsets[c + 1];
-    }
+    const std::vector<std::uint32_t>* repeatedAt = &live[K];
+    for (const std::uint32_t p : *repeatedAt) ++offsets[cls[p] + 1];
     std::partial_sum(offsets.begin(), offsets.end(), offsets.begin());
     places.resize(offsets.back());
     {
       std::vector<std::uint32_t> fill(offsets.begin(), offsets.end() - 1);
-      for (std::size_t p = 0; p < M; ++p) {
-        if (cls[p] != kUnique) places[fill[cls[p]]++] = static_cast<std::uint32_t>(p);
-      }
+      for (const std::uint32_t p : *repeatedAt) places[fill[cls[p]]++] = p;
     }
     std::vector<std::uint8_t> counted(classCount[K], 0);
     const std::int64_t limit = tokens - N - 2;
