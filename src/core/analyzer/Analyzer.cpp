@@ -299,6 +299,7 @@ WordScan CountWords(const AnsiString& prepared, Progress* progress, bool forPhra
   const std::size_t n = prepared.size();
   WordIndex index(scan.words);
   std::vector<std::uint32_t> firstAt;
+  std::vector<char> firstByte;  // of the first occurrence, kept close at hand
   std::vector<std::uint8_t> mixedStart;
   std::vector<std::int32_t> counts;
   std::vector<std::int32_t> sequence, textWords;
@@ -339,10 +340,11 @@ WordScan CountWords(const AnsiString& prepared, Progress* progress, bool forPhra
       if (id == counts.size()) {
         counts.push_back(0);
         firstAt.push_back(static_cast<std::uint32_t>(b));
+        firstByte.push_back(text[b]);
         mixedStart.push_back(0);
       }
       ++counts[id];
-      if (text[b] != text[firstAt[id]]) mixedStart[id] = 1;
+      mixedStart[id] |= text[b] != firstByte[id];
       sequence.push_back(static_cast<std::int32_t>(id));
       if (forPhrases) textIndex.push_back(static_cast<std::uint32_t>(textWords.size()));
       if (!stripped) slot = static_cast<std::int32_t>(id);
