@@ -123,12 +123,15 @@ int GlsDump(const std::vector<std::string>& args) {
 
 }  // namespace
 
+int AnalyzeCommand(const std::vector<std::string>& args);  // tool_analyze.cpp
+
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string command = argv[1];
   const std::vector<std::string> args(argv + 2, argv + argc);
   if (command == "gls-dump") return GlsDump(args);
   if (command == "gls-set-scores") return GlsSetScores(args);
+  if (command == "analyze") return AnalyzeCommand(args);
   if (command == "today") {
     std::cout << Number(zelto::SystemClock().Now()) << '\n';
     return 0;
