@@ -8,7 +8,6 @@
 #include "context/AppContext.h"
 #include "shell/Descriptions.h"
 #include "core/FileError.h"
-#include "core/FileNames.h"
 #include "core/Modes.h"
 #include "platform/FontRegistry.h"
 #include "shell/HelpUnit.h"
@@ -19,7 +18,6 @@
 #include "shell/AboutUnit.h"
 #include "platform/PromptService.h"
 #include "platform/QtText.h"
-#include "core/TextFile.h"
 #include "ui/WindowChrome.h"
 #include "ui/WindowFrame.h"
 

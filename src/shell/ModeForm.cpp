@@ -1,7 +1,5 @@
 #include "shell/ModeForm.h"
 
-#include <QPainter>
-
 #include "context/AppContext.h"
 #include "shell/IconUnit.h"
 #include "shell/ShellTexts.h"
@@ -19,7 +17,6 @@ ModeForm::ModeForm(AppContext& context, const ModeSetup& setup)
     : FramedWindow(setup.formName, QSize(kWidth, kHeight), BigWindowOutlineFor(kWidth, kHeight)),
       ctx_(context),
       setup_(setup) {
-  using theme::Face;
   setWindowTitle("Zelto5");
   setFont(theme::InterfaceFont(11));
   const WindowChrome chrome = AddWindowChrome(*this, {{"Image12", "Image13", {}, {}},

@@ -134,7 +134,7 @@ void TNewGlosForm::FormActivate() {
   // exactly those the program can open.
   std::vector<std::string> files;
   const QDir data(ctx_.DataFile({}));
-  for (const QString& file : data.entryList(QDir::Files | QDir::Hidden | QDir::System)) files.push_back(ToUtf8(file));
+  for (const QString& file : data.entryList(QDir::Files | QDir::Hidden)) files.push_back(ToUtf8(file));
   ListBox1->clear();
   for (const auto& name : AvailableLists(files, catalogue ? *catalogue : Catalogue())) {
     ListBox1->addItem(FromUtf8(name));
