@@ -297,7 +297,8 @@ WordScan CountWords(const AnsiString& prepared, Progress* progress, bool forPhra
   const std::string_view low = scan.lowered;
   const char* const text = prepared.data();
   const std::size_t n = prepared.size();
-  WordIndex index(scan.words);
+  std::vector<std::string_view> words;  // views into scan.lowered, which stays put here
+  WordIndex index(words);
   std::vector<std::uint32_t> firstAt;
   std::vector<char> firstByte;  // of the first occurrence, kept close at hand
   std::vector<std::uint8_t> mixedStart;
@@ -360,8 +361,11 @@ WordScan CountWords(const AnsiString& prepared, Progress* progress, bool forPhra
   scan.textIndex = std::move(textIndex);
   scan.textWords = std::move(textWords);
 
-  for (std::size_t id = 0; id < scan.words.size(); ++id) {
-    const std::string_view word = scan.words[id];
+  scan.words.reserve(words.size());
+  for (std::size_t id = 0; id < words.size(); ++id) {
+    const std::string_view word = words[id];
+    scan.words.push_back({static_cast<std::uint32_t>(word.data() - low.data()),
+                          static_cast<std::uint32_t>(word.size())});
     if (word == "zzz") continue;
     scan.list.Add(mixedStart[id] ? AnsiString(word) : prepared.substr(firstAt[id], word.size()), counts[id]);
   }
@@ -531,7 +535,7 @@ FrequencyList CountPhrases(const WordScan& scan, Progress* progress) {
       AnsiString phrase;
       for (std::size_t t = i; t < i + K; ++t) {
         if (t > i) phrase += ' ';
-        phrase += scan.words[static_cast<std::size_t>(seq[t])];
+        phrase += scan.Word(static_cast<std::size_t>(seq[t]));
       }
       phrases.Add(std::move(phrase), static_cast<std::int32_t>(chosen.size()));
     }

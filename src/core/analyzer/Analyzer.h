@@ -61,11 +61,14 @@ struct FrequencyList {
 struct WordScan {
   static constexpr std::int32_t kBreak = -1;  // a punctuation break in the sequence
 
+  struct Span {
+    std::uint32_t at = 0;
+    std::uint32_t length = 0;
+  };
+
   AnsiString lowered;                  // the prepared text lower-cased
   std::vector<std::int32_t> sequence;  // word index of each token, or kBreak
-  // Per distinct word (index as in sequence): its lower-cased text (a view
-  // into lowered), the list entry's spelling, its count.
-  std::vector<std::string_view> words;
+  std::vector<Span> words;             // per distinct word: where lowered spells it
   FrequencyList list;                  // the words in order of first occurrence, "zzz" left out
   // Per entry of sequence: its slot in textWords, for the phrase search.
   std::vector<std::uint32_t> textIndex;
@@ -74,6 +77,9 @@ struct WordScan {
   // every punctuation break.
   std::vector<std::int32_t> textWords;
   std::size_t TokenCount() const { return sequence.size(); }
+  std::string_view Word(std::size_t index) const {
+    return std::string_view(lowered).substr(words[index].at, words[index].length);
+  }
 };
 
 // Splits the prepared text into tokens and counts the distinct words.
