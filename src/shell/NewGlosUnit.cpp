@@ -60,9 +60,10 @@ TNewGlosForm::TNewGlosForm(AppContext& context) : QDialog(nullptr), ctx_(context
   Label6 = MakeDialogLabel(this, "Label6");
   Label7 = MakeDialogLabel(this, "Label7");
   Label8 = MakeDialogLabel(this, "Label8");
-  // The caption of the list, like the name field's: the heading above both
-  // columns leaves the list's column the room its Russian caption needs.
-  Label5 = MakeDialogLabel(this, "Label5");
+  // The list's heading; the longer Russian one takes a second line rather
+  // than being cut.
+  Label5 = MakeDialogLabel(this, "Label5", {}, &heading);
+  Label5->setWordWrap(true);
 
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
@@ -81,16 +82,16 @@ TNewGlosForm::TNewGlosForm(AppContext& context) : QDialog(nullptr), ctx_(context
   grid->setContentsMargins(16, 12, 16, 12);
   grid->setHorizontalSpacing(14);
   grid->setVerticalSpacing(6);
-  grid->addWidget(Label4, 0, 0, 1, 3);
+  grid->addWidget(Label4, 0, 0, 1, 2);
+  grid->addWidget(Label5, 0, 2);
   grid->addWidget(Label1, 1, 0, 1, 2);
-  grid->addWidget(Label5, 1, 2);
   grid->addWidget(Edit1, 2, 0, 1, 2);
   grid->addWidget(Label6, 3, 0, 1, 2);
   grid->addWidget(ComboBox1, 4, 0);
   grid->addWidget(Label7, 4, 1);
   grid->addWidget(ComboBox2, 5, 0);
   grid->addWidget(Label8, 5, 1);
-  grid->addWidget(ListBox1, 2, 2, 4, 1);
+  grid->addWidget(ListBox1, 1, 2, 5, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(Button1);

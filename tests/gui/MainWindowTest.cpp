@@ -380,6 +380,15 @@ TEST_F(MainWindow, MovingThroughTheAvailableListsWithTheKeyboardPicksThem) {
   main().Image28->Click();
 }
 
+// A label that may wrap: its text, wrapped at its width, fits its height.
+::testing::AssertionResult ShowsAllOf(const QLabel* label) {
+  const QRect room = label->contentsRect();
+  const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+  if (needed.width() <= room.width() && needed.height() <= room.height()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << label->objectName().toStdString() << " needs " << needed.width() << "x"
+                                       << needed.height() << " pixels, has " << room.width() << "x" << room.height();
+}
+
 ::testing::AssertionResult FitsOnOneLine(const QLabel* label) {
   const int needed = label->fontMetrics().horizontalAdvance(label->text());
   const int room = label->contentsRect().width();
@@ -397,7 +406,7 @@ TEST(MainWindowRoom, LongListNamesAndRussianCaptionsFitTheirLabels) {
   main.Label24Click();  // Russian
   TNewGlosForm& dialog = run.context->Get<TNewGlosForm>();
   WhenVisible(&dialog, [&] {
-    EXPECT_TRUE(FitsOnOneLine(dialog.Label5)) << dialog.Label5->text().toStdString();
+    EXPECT_TRUE(ShowsAllOf(dialog.Label5)) << dialog.Label5->text().toStdString();
     for (QLabel* label : {dialog.Label1, dialog.Label4, dialog.Label6, dialog.Label7, dialog.Label8}) {
       EXPECT_TRUE(FitsOnOneLine(label)) << label->text().toStdString();
     }
