@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstring>
 
-#include "core/Cp1251.h"
 #include "platform/speech/EspeakRuntime.h"
 #include "platform/speech/RateTag.h"
 #include "platform/speech/SpeechChannel.h"
@@ -40,7 +39,7 @@ class EspeakEngine final : public SpeechEngine {
       job.generation = channel_->Generation();
       job.voice = voice_;
       job.rate = rate_;
-      job.text = cp1251::Decode(std::string_view(text, length));
+      job.text.assign(text, length);
       runtime_->Post(std::move(job));
     } catch (...) {
       // Out of memory: this text is simply not spoken.

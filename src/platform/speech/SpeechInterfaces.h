@@ -47,8 +47,8 @@ class SpeechEngine {
   // Control text. The rate tag "\Spd=N\" (words per minute) applies to every
   // text queued after it; anything else is ignored.
   virtual void Inject(std::string_view control) = 0;
-  // Queues a text block of Windows-1251 bytes; size counts the terminating
-  // NUL, so the text is the first size - 1 bytes (or up to an earlier NUL).
+  // Queues a text block of UTF-8 bytes; size counts the terminating NUL, so
+  // the text is the first size - 1 bytes (or up to an earlier NUL).
   // Speech goes on by itself after the call returns.
   virtual void TextData(const char* text, std::size_t size) = 0;
 
