@@ -48,7 +48,7 @@ int OnSound(short* samples, int count, espeak_EVENT*) {
   try {
     const bool more =
         job.channel->Write(job.generation, reinterpret_cast<const std::int16_t*>(samples),
-                           static_cast<std::size_t>(count), g_sampleRate);
+                           static_cast<std::size_t>(count), g_sampleRate, speaking->stopping);
     return more ? 0 : 1;
   } catch (...) {
     return 1;

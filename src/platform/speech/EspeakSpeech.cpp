@@ -96,13 +96,7 @@ class EspeakEnumerator final : public SpeechEnumerator {
 }  // namespace
 
 EspeakSpeechSystem::EspeakSpeechSystem(DestinationFactory makeDestination)
-    : makeDestination_(std::move(makeDestination)) {
-  try {
-    runtime_ = EspeakRuntime::Acquire();
-  } catch (...) {
-    // No thread could be started: a system without engines.
-  }
-}
+    : makeDestination_(std::move(makeDestination)) {}
 
 EspeakSpeechSystem::~EspeakSpeechSystem() = default;
 
@@ -116,7 +110,16 @@ std::shared_ptr<AudioDestination> EspeakSpeechSystem::CreateAudioDestination() {
 }
 
 std::unique_ptr<SpeechEnumerator> EspeakSpeechSystem::CreateEnumerator() {
-  if (!runtime_) return nullptr;
+  // The synthesiser starts on first demand: a session that never speaks
+  // never pays for its thread and its voice list.
+  if (!runtime_) {
+    try {
+      runtime_ = EspeakRuntime::Acquire();
+    } catch (...) {
+      // No thread could be started: a system without engines.
+      return nullptr;
+    }
+  }
   return std::make_unique<EspeakEnumerator>(runtime_);
 }
 

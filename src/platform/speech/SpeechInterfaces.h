@@ -4,6 +4,7 @@
 // which synthesiser serves these calls, and tests put fakes in their place.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,11 @@ class AudioDestination {
   virtual bool Write(const std::int16_t* samples, std::size_t count, int sampleRate) = 0;
   // Everything of one text has been written.
   virtual void TextDone() = 0;
+  // From the synthesis thread before each Write: true when the destination
+  // takes more sound now, false when the timeout ran out first because
+  // enough waits unplayed. A destination that plays keeps memory flat this
+  // way whatever the text's length; one that keeps everything never waits.
+  virtual bool WaitForRoom(std::chrono::milliseconds /*timeout*/) { return true; }
 
   // Holds playback; sound written meanwhile waits.
   virtual void Pause() = 0;
