@@ -16,6 +16,7 @@
 #include "GuiTestSupport.h"
 #include "platform/speech/QtAudioDestination.h"
 #include "core/Settings.h"
+#include "platform/speech/SoundOutput.h"
 #include "platform/speech/SpeakingRoutine.h"
 
 namespace zelto::test {
@@ -150,6 +151,18 @@ TEST_F(QtAudioDestinationTest, TheRoutineSpeaksAWordThroughTheSoundOutput) {
   EXPECT_TRUE(ProcessUntil([&] { return output->SinkBytes() > 8000; }, 3000));
   routine.VoiceEngine()->AudioReset();
   EXPECT_TRUE(prompt.messages.isEmpty());
+}
+
+TEST_F(QtAudioDestinationTest, TheProgramFindsItsSoundModuleBesideItself) {
+  auto output = CreateSoundOutput(ZELTO_PROGRAM_DIR);
+  ASSERT_TRUE(output);
+  EXPECT_TRUE(SoundOutputAvailable());
+  // The module's destination takes no more than its ceiling at once.
+  const auto tone = Tone(8);
+  output->Write(tone.data(), tone.size(), kRate);
+  EXPECT_FALSE(output->WaitForRoom(std::chrono::milliseconds(0)));
+  output->Reset();
+  EXPECT_TRUE(output->WaitForRoom(std::chrono::milliseconds(0)));
 }
 
 }  // namespace
