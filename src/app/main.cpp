@@ -9,7 +9,7 @@
 #include "context/AppContext.h"
 #include "platform/speech/EspeakSpeech.h"
 #include "platform/PromptService.h"
-#include "platform/speech/QtAudioDestination.h"
+#include "platform/speech/SoundOutput.h"
 #include "shell/MainUnit.h"
 
 int main(int argc, char* argv[]) {
@@ -19,7 +19,10 @@ int main(int argc, char* argv[]) {
   zelto::PlatformServices services;
   services.prompt = std::make_unique<zelto::QtPromptService>();
   services.clock = std::make_unique<zelto::SystemClock>();
-  services.speech = std::make_shared<zelto::EspeakSpeechSystem>(&zelto::QtAudioDestination::Create);
+  // Neither the synthesiser nor the sound module is started here: the
+  // speaking routine starts them when a window first needs a voice.
+  services.speech = std::make_shared<zelto::EspeakSpeechSystem>(
+      [folder = QCoreApplication::applicationDirPath()] { return zelto::CreateSoundOutput(folder); });
   zelto::AppContext context(QDir::currentPath(), std::move(services));
   context.SetQuitHandler([] { QCoreApplication::quit(); });
   zelto::StartProgram(context);

@@ -10,7 +10,7 @@
 namespace zelto::test {
 
 struct TextBlock {
-  std::string bytes;  // Windows-1251, without the terminating NUL
+  std::string bytes;  // UTF-8, without the terminating NUL
   std::size_t size;   // as passed, NUL included
   int engine;         // which selection made the engine (1 = first)
 

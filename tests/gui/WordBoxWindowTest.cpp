@@ -309,8 +309,8 @@ TEST(WordBoxWindow, ReadingSpeaksTheWordInLowerCaseWhileTheCubesShowCapitals) {
     Compose(f);
   });
   ASSERT_EQ(r.run.speech->texts.size(), 2u);
-  EXPECT_EQ(r.run.speech->texts[0].bytes, "\xE4\xEE\xEC");
-  EXPECT_EQ(r.run.speech->texts[1].bytes, "\xE4\xEE\xEC");
+  EXPECT_EQ(r.run.speech->texts[0].bytes, "дом");
+  EXPECT_EQ(r.run.speech->texts[1].bytes, "дом");
 }
 
 TEST(WordBoxWindow, ReadingWithAVoiceChosenButNoEngineSaysSoInRussian) {

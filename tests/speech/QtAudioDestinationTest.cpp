@@ -16,6 +16,7 @@
 #include "GuiTestSupport.h"
 #include "platform/speech/QtAudioDestination.h"
 #include "core/Settings.h"
+#include "platform/speech/SoundOutput.h"
 #include "platform/speech/SpeakingRoutine.h"
 
 namespace zelto::test {
@@ -87,8 +88,40 @@ TEST_F(QtAudioDestinationTest, PauseHoldsSoundUntilResume) {
   EXPECT_GT(held, 0u);
   ProcessUntil([] { return false; }, 300);
   EXPECT_EQ(destination->WaitingBytes(), held);  // nothing plays while paused
+  EXPECT_FALSE(destination->Feeding());          // and nothing ticks
   destination->Resume();
   EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() < held; }, 3000));
+}
+
+TEST_F(QtAudioDestinationTest, SynthesisWaitsWhileMuchWaitsToBePlayed) {
+  const auto tone = Tone(8);  // more than the ceiling
+  EXPECT_TRUE(destination->WaitForRoom(std::chrono::milliseconds(0)));
+  destination->Write(tone.data(), tone.size(), kRate);
+  EXPECT_FALSE(destination->WaitForRoom(std::chrono::milliseconds(0)));
+  // Playing makes room in time, and a reset makes it at once.
+  EXPECT_TRUE(ProcessUntil(
+      [&] { return destination->WaitForRoom(std::chrono::milliseconds(0)); }, 10000));
+  destination->Write(tone.data(), tone.size(), kRate);
+  destination->Reset();
+  EXPECT_TRUE(destination->WaitForRoom(std::chrono::milliseconds(0)));
+}
+
+TEST_F(QtAudioDestinationTest, WhenTheSoundServerLosesItsOutputTheWaitingSoundIsDropped) {
+  const auto tone = Tone(20);
+  destination->Write(tone.data(), tone.size(), kRate);
+  ASSERT_TRUE(ProcessUntil([&] { return destination->SinkBytes() > 0; }, 3000));
+  // The private server's only output goes away under the playing sink.
+  ASSERT_EQ(std::system("pactl unload-module module-null-sink"), 0);
+  EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() == 0; }, 5000));
+  ProcessUntil([] { return false; }, 100);
+  EXPECT_FALSE(destination->Feeding());
+
+  // Once the output is back, the next text is heard, not queued behind.
+  ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=zelto_null >/dev/null"), 0);
+  const std::size_t before = destination->SinkBytes();
+  const auto word = Tone(0.3);
+  destination->Write(word.data(), word.size(), kRate);
+  EXPECT_TRUE(ProcessUntil([&] { return destination->SinkBytes() >= before + word.size() * 2; }, 3000));
 }
 
 TEST_F(QtAudioDestinationTest, MayBeLetGoOnAnotherThread) {
@@ -118,6 +151,18 @@ TEST_F(QtAudioDestinationTest, TheRoutineSpeaksAWordThroughTheSoundOutput) {
   EXPECT_TRUE(ProcessUntil([&] { return output->SinkBytes() > 8000; }, 3000));
   routine.VoiceEngine()->AudioReset();
   EXPECT_TRUE(prompt.messages.isEmpty());
+}
+
+TEST_F(QtAudioDestinationTest, TheProgramFindsItsSoundModuleBesideItself) {
+  auto output = CreateSoundOutput(ZELTO_PROGRAM_DIR);
+  ASSERT_TRUE(output);
+  EXPECT_TRUE(SoundOutputAvailable());
+  // The module's destination takes no more than its ceiling at once.
+  const auto tone = Tone(8);
+  output->Write(tone.data(), tone.size(), kRate);
+  EXPECT_FALSE(output->WaitForRoom(std::chrono::milliseconds(0)));
+  output->Reset();
+  EXPECT_TRUE(output->WaitForRoom(std::chrono::milliseconds(0)));
 }
 
 }  // namespace

@@ -81,6 +81,17 @@ TEST_F(Reader, ReadsTheWholeTextPausesResumesAndStartsOverAfterStop) {
   });
 }
 
+TEST_F(Reader, ReadsLettersOfEveryScriptAsTheyAre) {
+  InReader("0", [this] {
+    // Letters beyond Windows-1251 beside Cyrillic ones: none may turn into "?".
+    reader->Memo1->setPlainText(QString::fromUtf8("żółw – дом\nκαλή 日本"));
+    reader->Image2MouseUp();
+    ASSERT_EQ(run.speech->texts.size(), 1u);
+    EXPECT_EQ(run.speech->texts[0].bytes, "żółw – дом\r\nκαλή 日本");
+    EXPECT_EQ(run.speech->texts[0].size, std::string("żółw – дом\r\nκαλή 日本").size() + 1);
+  });
+}
+
 TEST_F(Reader, LeavingWhileReadingSilencesTheEngine) {
   InReader("0", [this] {
     reader->Memo1->setPlainText("A long text");

@@ -38,8 +38,9 @@ TEST(SpeakingRoutine, SpeaksTheTextUpToItsFirstBracket) {
       {"house", "house", 6},
       {"(informal) mate", "(", 2},
       {"a) b (c", "a) b (", 7},
-      // The block holds Windows-1251 bytes: one a letter, whatever UTF-8 needs.
-      {"дом (сущ.)", "дом (", 6},
+      // The block holds UTF-8 bytes, so a size counts bytes, not letters.
+      {"дом (сущ.)", "дом (", 9},
+      {"żółw (tortoise)", "żółw (", 10},
   };
   for (const auto& c : cases) {
     RoutineRun run;
@@ -47,7 +48,7 @@ TEST(SpeakingRoutine, SpeaksTheTextUpToItsFirstBracket) {
     run.routine.OpenSelectedVoice("0");
     run.routine.Voice(QString::fromUtf8(c.text), VoiceReport::TwoMessages);
     ASSERT_EQ(run.fake->texts.size(), 1u) << c.text;
-    EXPECT_EQ(run.fake->texts[0].bytes, ToAnsi(QString::fromUtf8(c.sent))) << c.text;
+    EXPECT_EQ(run.fake->texts[0].bytes, c.sent) << c.text;
     EXPECT_EQ(run.fake->texts[0].size, c.size) << c.text;
     EXPECT_TRUE(run.prompt.messages.isEmpty());
   }

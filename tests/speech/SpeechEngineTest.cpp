@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "platform/speech/CapturingAudioDestination.h"
-#include "core/Cp1251.h"
 #include "platform/speech/EspeakSpeech.h"
 #include "platform/speech/RateTag.h"
 #include "platform/speech/WavFile.h"
@@ -137,15 +137,17 @@ TEST_F(EspeakEngineTest, TheBlockSizeCountsTheClosingNul) {
   EXPECT_EQ(capture->TextsDone(), 1);
 }
 
-TEST_F(EspeakEngineTest, TextBlocksAreWindows1251) {
+TEST_F(EspeakEngineTest, TextBlocksAreUtf8) {
   engine = modes->Select(PositionOf("zle/ru"), capture);
   ASSERT_TRUE(engine);
-  const auto russian = cp1251::Encode("Мама мыла раму, а папа читал газету.");
-  ASSERT_EQ(russian.replaced, 0u);
-  // Read as anything but Windows-1251 these bytes are not words at all.
-  const double asRead = static_cast<double>(Render(russian.text));
+  // Read as anything but UTF-8 these bytes are not Russian words at all.
+  const double asRead = static_cast<double>(Render("Мама мыла раму, а папа читал газету."));
   const double asLatin = static_cast<double>(Render("Mama myla ramu, a papa chital gazetu."));
   EXPECT_NEAR(asRead, asLatin, asLatin * 0.35);
+  // A letter Windows-1251 lacks is a letter, not a question mark.
+  const double polish = static_cast<double>(Render("żółw"));
+  const double questions = static_cast<double>(Render("????"));
+  EXPECT_GT(std::abs(polish - questions), questions * 0.2);
 }
 
 TEST_F(EspeakEngineTest, PauseHoldsTheSoundAndResumeReleasesIt) {

@@ -158,6 +158,17 @@ TEST(VoiceForm, ReadSetsTheRateFromTheTrackBarAndReadsTheSample) {
   }
 }
 
+TEST(VoiceForm, ReadsASampleInAnyScriptAsItIs) {
+  DialogRun dialog;
+  auto& form = dialog.Show();
+  ClickLine(*form.ListBox1, 0);
+  form.Button1->click();
+  form.Memo1->setPlainText(QString::fromUtf8("Zażółć – ΑΒΓ"));
+  form.Button2->click();
+  ASSERT_EQ(dialog.run.speech->texts.size(), 1u);
+  EXPECT_EQ(dialog.run.speech->texts[0].bytes, "Zażółć – ΑΒΓ");
+}
+
 TEST(VoiceForm, ReadWithoutAVoiceAsksForOneButKeepsTheRate) {
   DialogRun dialog;
   auto& form = dialog.Show();

@@ -1,5 +1,6 @@
 #include "platform/speech/EspeakRuntime.h"
 
+#include <dlfcn.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
@@ -16,6 +17,42 @@ namespace {
 // Sound buffers handed back while a text is synthesised, in milliseconds:
 // short, so that the first sound of a word arrives almost at once.
 constexpr int kBufferMs = 20;
+
+// The library is opened when the synthesiser first starts, not by the
+// program's loader: it brings a dozen sound and codec libraries with it, a
+// cost every start would pay although most sessions never speak.
+struct Library {
+  decltype(&espeak_Initialize) Initialize = nullptr;
+  decltype(&espeak_SetSynthCallback) SetSynthCallback = nullptr;
+  decltype(&espeak_ListVoices) ListVoices = nullptr;
+  decltype(&espeak_SetVoiceByName) SetVoiceByName = nullptr;
+  decltype(&espeak_SetParameter) SetParameter = nullptr;
+  decltype(&espeak_Synth) Synth = nullptr;
+};
+
+template <typename Function>
+bool Find(void* handle, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(handle, name));
+  return function != nullptr;
+}
+
+// Null when the library cannot be opened: then there is no synthesiser.
+const Library* OpenLibrary() {
+  static const Library* const opened = []() -> const Library* {
+    void* handle = dlopen("libespeak-ng.so.1", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) handle = dlopen("libespeak-ng.so", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return nullptr;
+    static Library library;
+    const bool complete = Find(handle, "espeak_Initialize", library.Initialize) &&
+                          Find(handle, "espeak_SetSynthCallback", library.SetSynthCallback) &&
+                          Find(handle, "espeak_ListVoices", library.ListVoices) &&
+                          Find(handle, "espeak_SetVoiceByName", library.SetVoiceByName) &&
+                          Find(handle, "espeak_SetParameter", library.SetParameter) &&
+                          Find(handle, "espeak_Synth", library.Synth);
+    return complete ? &library : nullptr;
+  }();
+  return opened;
+}
 
 // espeak-ng's own state is process-wide; so is what we know of it. Only the
 // worker of a live runtime touches the library, holding this lock, so that a
@@ -48,7 +85,7 @@ int OnSound(short* samples, int count, espeak_EVENT*) {
   try {
     const bool more =
         job.channel->Write(job.generation, reinterpret_cast<const std::int16_t*>(samples),
-                           static_cast<std::size_t>(count), g_sampleRate);
+                           static_cast<std::size_t>(count), g_sampleRate, speaking->stopping);
     return more ? 0 : 1;
   } catch (...) {
     return 1;
@@ -58,12 +95,14 @@ int OnSound(short* samples, int count, espeak_EVENT*) {
 void StartLibrary() {
   // Without the "don't exit" option the library ends the process when its
   // data is missing.
-  g_sampleRate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr,
-                                   espeakINITIALIZE_DONT_EXIT);
+  const Library* library = OpenLibrary();
+  if (!library) return;
+  g_sampleRate = library->Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr,
+                                     espeakINITIALIZE_DONT_EXIT);
   if (g_sampleRate <= 0) return;
-  espeak_SetSynthCallback(OnSound);
+  library->SetSynthCallback(OnSound);
 
-  const espeak_VOICE** voices = espeak_ListVoices(nullptr);
+  const espeak_VOICE** voices = library->ListVoices(nullptr);
   for (std::size_t i = 0; voices && voices[i]; ++i) {
     const espeak_VOICE* voice = voices[i];
     if (!voice->name || !voice->identifier) continue;
@@ -86,7 +125,7 @@ void StartLibrary() {
 bool LoadVoice(const std::string& identifier) {
   if (identifier == g_loadedVoice) return true;
   g_loadedVoice.clear();
-  if (espeak_SetVoiceByName(identifier.c_str()) != EE_OK) return false;
+  if (OpenLibrary()->SetVoiceByName(identifier.c_str()) != EE_OK) return false;
   g_loadedVoice = identifier;
   g_loadedRate = 0;  // a voice brings its own settings
   return true;
@@ -175,13 +214,13 @@ void EspeakRuntime::Perform(SpeechJob& job) {
 
   if (LoadVoice(job.voice)) {
     if (job.rate != g_loadedRate) {
-      espeak_SetParameter(espeakRATE, job.rate, 0);
+      OpenLibrary()->SetParameter(espeakRATE, job.rate, 0);
       g_loadedRate = job.rate;
     }
     Speaking speaking{&job, &stopping_};
     g_speaking = &speaking;
-    espeak_Synth(job.text.c_str(), job.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                 nullptr, nullptr);
+    OpenLibrary()->Synth(job.text.c_str(), job.text.size() + 1, 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8, nullptr, nullptr);
     g_speaking = nullptr;
   }
   job.channel->TextDone(job.generation);

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstring>
 
-#include "core/Cp1251.h"
 #include "platform/speech/EspeakRuntime.h"
 #include "platform/speech/RateTag.h"
 #include "platform/speech/SpeechChannel.h"
@@ -40,7 +39,7 @@ class EspeakEngine final : public SpeechEngine {
       job.generation = channel_->Generation();
       job.voice = voice_;
       job.rate = rate_;
-      job.text = cp1251::Decode(std::string_view(text, length));
+      job.text.assign(text, length);
       runtime_->Post(std::move(job));
     } catch (...) {
       // Out of memory: this text is simply not spoken.
@@ -97,13 +96,7 @@ class EspeakEnumerator final : public SpeechEnumerator {
 }  // namespace
 
 EspeakSpeechSystem::EspeakSpeechSystem(DestinationFactory makeDestination)
-    : makeDestination_(std::move(makeDestination)) {
-  try {
-    runtime_ = EspeakRuntime::Acquire();
-  } catch (...) {
-    // No thread could be started: a system without engines.
-  }
-}
+    : makeDestination_(std::move(makeDestination)) {}
 
 EspeakSpeechSystem::~EspeakSpeechSystem() = default;
 
@@ -117,7 +110,16 @@ std::shared_ptr<AudioDestination> EspeakSpeechSystem::CreateAudioDestination() {
 }
 
 std::unique_ptr<SpeechEnumerator> EspeakSpeechSystem::CreateEnumerator() {
-  if (!runtime_) return nullptr;
+  // The synthesiser starts on first demand: a session that never speaks
+  // never pays for its thread and its voice list.
+  if (!runtime_) {
+    try {
+      runtime_ = EspeakRuntime::Acquire();
+    } catch (...) {
+      // No thread could be started: a system without engines.
+      return nullptr;
+    }
+  }
   return std::make_unique<EspeakEnumerator>(runtime_);
 }
 

@@ -17,8 +17,8 @@ class EspeakSpeechSystem final : public SpeechSystem {
   using DestinationFactory = std::function<std::shared_ptr<AudioDestination>()>;
 
   // makeDestination makes the audio destination of each opening of a voice;
-  // it may return null (no sound device). The synthesiser starts loading at
-  // once on its own thread, so that the first listing finds it ready.
+  // it may return null (no sound device). The synthesiser starts with the
+  // first enumerator, on its own thread.
   explicit EspeakSpeechSystem(DestinationFactory makeDestination);
   ~EspeakSpeechSystem() override;
 

@@ -8,73 +8,66 @@
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
-#include <mutex>
-#include <vector>
+#include <atomic>
+
+#include "platform/speech/SoundBuffer.h"
 
 namespace zelto {
 
-// Sound written but not yet handed to the sink.
-struct PendingSound {
-  std::mutex mutex;
-  std::vector<char> bytes;
-  std::size_t readAt = 0;
-  int sampleRate = 0;
-  std::size_t sentToSink = 0;
-  bool feedPosted = false;  // a Feed is on its way to the feeder's thread
+struct SinkCounters {
+  std::atomic<std::size_t> sentToSink{0};
+  std::atomic<bool> feedPosted{false};  // a Feed is on its way to the feeder's thread
 };
 
 // Lives on the thread that created the destination and owns the sink there.
 class SinkFeeder final : public QObject {
  public:
-  SinkFeeder(QAudioDevice device, std::shared_ptr<PendingSound> pending)
-      : device_(std::move(device)), pending_(std::move(pending)) {
+  SinkFeeder(QAudioDevice device, std::shared_ptr<SoundBuffer> buffer,
+             std::shared_ptr<SinkCounters> counters)
+      : device_(std::move(device)), buffer_(std::move(buffer)), counters_(std::move(counters)) {
     // While the sink's buffer is full, sound is offered again shortly.
     timer_.setInterval(10);
     QObject::connect(&timer_, &QTimer::timeout, this, [this] { Feed(); });
   }
 
   void Feed() {
-    std::lock_guard lock(pending_->mutex);
-    pending_->feedPosted = false;
-    auto& bytes = pending_->bytes;
-    const std::size_t available = bytes.size() - pending_->readAt;
-    if (available == 0) {
+    counters_->feedPosted = false;
+    if (sink_ && SinkFailed()) {
+      // The sound server went away or the stream broke: what waits would
+      // never drain and every later text would queue behind it. Drop it; the
+      // next text opens a new sink. (The sink's state signal is no help: a
+      // killed stream may keep calling itself active. The ticks while sound
+      // waits, and the next text, look instead.)
+      DropSink();
+      buffer_->Clear();
+    }
+    if (paused_ || buffer_->WaitingBytes() == 0) {
+      // Resume and the next Write bring the feeding back.
       timer_.stop();
       return;
     }
-    if (!EnsureSink(pending_->sampleRate)) {
-      // The device refuses the format: this sound cannot be played.
-      bytes.clear();
-      pending_->readAt = 0;
+    if (!EnsureSink(buffer_->SampleRate())) {
+      // No sink for this format: this sound cannot be played.
+      buffer_->Clear();
       timer_.stop();
       return;
     }
-    const qint64 room = sink_->bytesFree() & ~qint64{1};  // whole samples only
-    const qint64 chunk = std::min<qint64>(room, static_cast<qint64>(available));
-    if (chunk > 0) {
-      const qint64 written = io_->write(bytes.data() + pending_->readAt, chunk);
-      if (written > 0) {
-        pending_->readAt += static_cast<std::size_t>(written);
-        pending_->sentToSink += static_cast<std::size_t>(written);
-      }
-    }
-    if (pending_->readAt == bytes.size()) {
-      bytes.clear();
-      pending_->readAt = 0;
+    const auto room = static_cast<std::size_t>(std::max<qint64>(sink_->bytesFree(), 0));
+    const std::size_t sent = buffer_->Drain(room, [this](const char* data, std::size_t size) {
+      const qint64 written = io_->write(data, static_cast<qint64>(size));
+      return written > 0 ? static_cast<std::size_t>(written) : std::size_t{0};
+    });
+    counters_->sentToSink += sent;
+    if (buffer_->WaitingBytes() == 0) {
       timer_.stop();
-      return;
+    } else if (!timer_.isActive()) {
+      timer_.start();
     }
-    // A long text is synthesised far ahead of playback; let go of what has
-    // been played now and then rather than on every tick.
-    if (pending_->readAt > (1u << 20) && pending_->readAt > bytes.size() / 2) {
-      bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(pending_->readAt));
-      pending_->readAt = 0;
-    }
-    if (!timer_.isActive()) timer_.start();
   }
 
   void Pause() {
     paused_ = true;
+    timer_.stop();
     if (sink_) sink_->suspend();
   }
 
@@ -88,23 +81,37 @@ class SinkFeeder final : public QObject {
   void ResetSink() {
     paused_ = false;
     timer_.stop();
-    if (sink_) {
-      sink_->reset();
-      delete sink_;
-      sink_ = nullptr;
-      io_ = nullptr;
-    }
+    DropSink();
   }
 
+  bool Feeding() const { return timer_.isActive(); }
+
  private:
+  bool SinkFailed() const {
+    const QAudio::Error error = sink_->error();
+    // A stream the server has killed may still call itself active; it then
+    // has no room at all, not even none (bytesFree below zero).
+    // A suspended sink's stream may not be asked for its room.
+    const QAudio::State state = sink_->state();
+    if (error == QAudio::OpenError || error == QAudio::IOError || error == QAudio::FatalError ||
+        state == QAudio::StoppedState) {
+      return true;
+    }
+    return (state == QAudio::ActiveState || state == QAudio::IdleState) && sink_->bytesFree() < 0;
+  }
+
+  void DropSink() {
+    if (!sink_) return;
+    QAudioSink* sink = sink_;
+    sink_ = nullptr;
+    io_ = nullptr;
+    sink->reset();
+    delete sink;
+  }
+
   bool EnsureSink(int sampleRate) {
     if (sink_ && sink_->format().sampleRate() == sampleRate && io_) return true;
-    if (sink_) {
-      sink_->reset();
-      delete sink_;
-      sink_ = nullptr;
-      io_ = nullptr;
-    }
+    DropSink();
     QAudioFormat format;
     format.setSampleRate(sampleRate);
     format.setChannelCount(1);
@@ -112,9 +119,8 @@ class SinkFeeder final : public QObject {
     if (sampleRate <= 0 || !device_.isFormatSupported(format)) return false;
     sink_ = new QAudioSink(device_, format, this);
     io_ = sink_->start();
-    if (!io_) {
-      delete sink_;
-      sink_ = nullptr;
+    if (!io_ || SinkFailed()) {
+      DropSink();
       return false;
     }
     if (paused_) sink_->suspend();
@@ -122,7 +128,8 @@ class SinkFeeder final : public QObject {
   }
 
   QAudioDevice device_;
-  std::shared_ptr<PendingSound> pending_;
+  std::shared_ptr<SoundBuffer> buffer_;
+  std::shared_ptr<SinkCounters> counters_;
   QAudioSink* sink_ = nullptr;
   QIODevice* io_ = nullptr;
   QTimer timer_;
@@ -130,16 +137,22 @@ class SinkFeeder final : public QObject {
 };
 
 std::shared_ptr<AudioDestination> QtAudioDestination::Create() {
+  return std::shared_ptr<AudioDestination>(Make());
+}
+
+QtAudioDestination* QtAudioDestination::Make() {
   if (!QCoreApplication::instance()) return nullptr;
   QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return nullptr;
-  auto pending = std::make_shared<PendingSound>();
-  auto* feeder = new SinkFeeder(std::move(device), pending);
-  return std::shared_ptr<AudioDestination>(new QtAudioDestination(std::move(pending), feeder));
+  auto buffer = std::make_shared<SoundBuffer>();
+  auto counters = std::make_shared<SinkCounters>();
+  auto* feeder = new SinkFeeder(std::move(device), buffer, counters);
+  return new QtAudioDestination(std::move(buffer), std::move(counters), feeder);
 }
 
-QtAudioDestination::QtAudioDestination(std::shared_ptr<PendingSound> pending, SinkFeeder* feeder)
-    : pending_(std::move(pending)), feeder_(feeder) {}
+QtAudioDestination::QtAudioDestination(std::shared_ptr<SoundBuffer> buffer,
+                                       std::shared_ptr<SinkCounters> counters, SinkFeeder* feeder)
+    : buffer_(std::move(buffer)), counters_(std::move(counters)), feeder_(feeder) {}
 
 QtAudioDestination::~QtAudioDestination() {
   // The last holder may be the synthesis thread; the sink must go on its own.
@@ -151,32 +164,23 @@ QtAudioDestination::~QtAudioDestination() {
 }
 
 bool QtAudioDestination::Write(const std::int16_t* samples, std::size_t count, int sampleRate) {
-  std::lock_guard lock(pending_->mutex);
-  if (pending_->sampleRate != sampleRate && pending_->readAt < pending_->bytes.size()) {
-    // One format per buffer: what waits in the old one is dropped.
-    pending_->bytes.clear();
-    pending_->readAt = 0;
-  }
-  pending_->sampleRate = sampleRate;
-  const auto* begin = reinterpret_cast<const char*>(samples);
-  pending_->bytes.insert(pending_->bytes.end(), begin, begin + count * sizeof(std::int16_t));
-  if (!pending_->feedPosted) {
-    pending_->feedPosted = true;
+  buffer_->Push(samples, count, sampleRate);
+  if (!counters_->feedPosted.exchange(true)) {
     SinkFeeder* feeder = feeder_;
     QMetaObject::invokeMethod(feeder, [feeder] { feeder->Feed(); }, Qt::QueuedConnection);
   }
   return true;
 }
 
-std::size_t QtAudioDestination::WaitingBytes() const {
-  std::lock_guard lock(pending_->mutex);
-  return pending_->bytes.size() - pending_->readAt;
+bool QtAudioDestination::WaitForRoom(std::chrono::milliseconds timeout) {
+  return buffer_->WaitForRoom(timeout);
 }
 
-std::size_t QtAudioDestination::SinkBytes() const {
-  std::lock_guard lock(pending_->mutex);
-  return pending_->sentToSink;
-}
+std::size_t QtAudioDestination::WaitingBytes() const { return buffer_->WaitingBytes(); }
+
+std::size_t QtAudioDestination::SinkBytes() const { return counters_->sentToSink; }
+
+bool QtAudioDestination::Feeding() const { return feeder_->Feeding(); }
 
 void QtAudioDestination::Pause() {
   SinkFeeder* feeder = feeder_;
@@ -189,11 +193,7 @@ void QtAudioDestination::Resume() {
 }
 
 void QtAudioDestination::Reset() {
-  {
-    std::lock_guard lock(pending_->mutex);
-    pending_->bytes.clear();
-    pending_->readAt = 0;
-  }
+  buffer_->Clear();
   SinkFeeder* feeder = feeder_;
   QMetaObject::invokeMethod(feeder, [feeder] { feeder->ResetSink(); });
 }

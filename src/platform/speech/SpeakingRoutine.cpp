@@ -39,7 +39,7 @@ void SpeakingRoutine::Voice(const QString& text, VoiceReport report) {
     Report(report, true);
     return;
   }
-  SendBlock(SpeechCut(ToAnsi(text)));
+  SendBlock(SpeechCut(ToUtf8(text)));
 }
 
 void SpeakingRoutine::Report(VoiceReport report, bool voiceSelected) {
@@ -60,16 +60,16 @@ void SpeakingRoutine::Report(VoiceReport report, bool voiceSelected) {
   if (message) prompt_.Message(QString::fromUtf8(message));
 }
 
-void SpeakingRoutine::SendBlock(const std::string& ansiText) {
+void SpeakingRoutine::SendBlock(const std::string& utf8Text) {
   if (!voiceEngine_) return;
   try {
     // The block's size counts the terminating NUL.
-    voiceEngine_->TextData(ansiText.c_str(), ansiText.size() + 1);
+    voiceEngine_->TextData(utf8Text.c_str(), utf8Text.size() + 1);
   } catch (...) {
   }
 }
 
-void SpeakingRoutine::SendText(const QString& text) { SendBlock(ToAnsi(text)); }
+void SpeakingRoutine::SendText(const QString& text) { SendBlock(ToUtf8(text)); }
 
 void SpeakingRoutine::OpenSelectedVoice(std::string_view position) {
   Open(ParseDecimal(position));

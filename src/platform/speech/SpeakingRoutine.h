@@ -66,7 +66,7 @@ class SpeakingRoutine {
  private:
   void Open(std::optional<int> position);
   void Report(VoiceReport report, bool voiceSelected);
-  void SendBlock(const std::string& ansiText);
+  void SendBlock(const std::string& utf8Text);
 
   Settings& settings_;
   PromptService& prompt_;

@@ -4,6 +4,7 @@
 // destination any more, whichever thread is synthesising it.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,10 +22,12 @@ class SpeechChannel {
   std::uint64_t Generation() const;
   bool IsCurrent(std::uint64_t generation) const;
 
-  // From the synthesis thread. False when the text's generation is over or
+  // From the synthesis thread. Waits while the destination has no room,
+  // without holding the lock, so that a reset gets through at once. False
+  // when the text's generation is over, abandon was set while waiting, or
   // the destination refused the sound: the text should stop.
   bool Write(std::uint64_t generation, const std::int16_t* samples, std::size_t count,
-             int sampleRate);
+             int sampleRate, const std::atomic<bool>* abandon = nullptr);
   void TextDone(std::uint64_t generation);
 
   // Ends every text queued or under way and drops the sound not yet played.

@@ -4,6 +4,7 @@
 // which synthesiser serves these calls, and tests put fakes in their place.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,11 @@ class AudioDestination {
   virtual bool Write(const std::int16_t* samples, std::size_t count, int sampleRate) = 0;
   // Everything of one text has been written.
   virtual void TextDone() = 0;
+  // From the synthesis thread before each Write: true when the destination
+  // takes more sound now, false when the timeout ran out first because
+  // enough waits unplayed. A destination that plays keeps memory flat this
+  // way whatever the text's length; one that keeps everything never waits.
+  virtual bool WaitForRoom(std::chrono::milliseconds /*timeout*/) { return true; }
 
   // Holds playback; sound written meanwhile waits.
   virtual void Pause() = 0;
@@ -47,8 +53,8 @@ class SpeechEngine {
   // Control text. The rate tag "\Spd=N\" (words per minute) applies to every
   // text queued after it; anything else is ignored.
   virtual void Inject(std::string_view control) = 0;
-  // Queues a text block of Windows-1251 bytes; size counts the terminating
-  // NUL, so the text is the first size - 1 bytes (or up to an earlier NUL).
+  // Queues a text block of UTF-8 bytes; size counts the terminating NUL, so
+  // the text is the first size - 1 bytes (or up to an earlier NUL).
   // Speech goes on by itself after the call returns.
   virtual void TextData(const char* text, std::size_t size) = 0;
 
