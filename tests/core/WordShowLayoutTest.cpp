@@ -65,13 +65,19 @@ TEST(WordShowLayout, FullScreenShrinksOnlyTheTextWiderThanTheRoom) {
     SCOPED_TRACE(c.word + " / " + c.translation);
     const int l1 = static_cast<int>(c.word.size()) + 1;
     const int l2 = static_cast<int>(c.translation.size()) + 1;
-    const FullScreenPair p =
-        PlaceFullScreen({1000, 800}, c.word, l1, c.translation, l2, Placement::Centre, FakeWidth, random);
-    EXPECT_EQ(p.WordSize, c.wordSize);
-    EXPECT_EQ(p.TranslationSize, c.translationSize);
-    EXPECT_EQ(p.WordWidth, FakeWidth(TextLine::Word, c.word, c.wordSize));
-    EXPECT_EQ(p.TranslationWidth, FakeWidth(TextLine::Translation, c.translation, c.translationSize));
-    EXPECT_EQ(p.TranslationY, 400 + c.wordSize / 2);
+    for (Placement placement : {Placement::Centre, Placement::Random}) {
+      const FullScreenPair p =
+          PlaceFullScreen({1000, 800}, c.word, l1, c.translation, l2, placement, FakeWidth, random);
+      EXPECT_EQ(p.WordSize, c.wordSize);
+      EXPECT_EQ(p.TranslationSize, c.translationSize);
+      EXPECT_EQ(p.WordWidth, FakeWidth(TextLine::Word, c.word, c.wordSize));
+      EXPECT_EQ(p.TranslationWidth, FakeWidth(TextLine::Translation, c.translation, c.translationSize));
+      // The translation's line is placed by the word's size; the erased area
+      // reaches two of the translation's sizes below it.
+      if (placement == Placement::Centre) EXPECT_EQ(p.TranslationY, 400 + c.wordSize / 2);
+      else EXPECT_EQ(p.TranslationY, p.WordY + 2 * c.wordSize);
+      EXPECT_EQ(p.Covered.Bottom, p.TranslationY + 2 * c.translationSize);
+    }
   }
 }
 
