@@ -162,7 +162,6 @@ class WordShow {
   int ElapsedSeconds() const { return elapsedSeconds_; }
   const ShowColours& Colours() const { return colours_; }
   const ShowOptions& Options() const { return options_; }
-  ShowOptions& MutableOptions() { return options_; }
 
  private:
   void Stop() { running_ = false; }
