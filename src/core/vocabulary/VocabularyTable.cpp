@@ -231,20 +231,23 @@ void VocabularyTable::InsertRow(int at, Id id) {
   }
 }
 
+// A structure entry may still name the removed record, which is about to be
+// reused: the recomputation goes on until it passes the last such entry.
 void VocabularyTable::RemoveRow(int at) {
   const auto k = static_cast<std::size_t>(at);
+  const Id removed = order_[k];
   order_.erase(order_.begin() + at);
   prefixMax_.erase(prefixMax_.begin() + at);
   suffixMin_.erase(suffixMin_.begin() + at);
   const std::size_t n = order_.size();
   for (std::size_t i = k; i < n; ++i) {
     const Id v = i == 0 ? order_[0] : MaxStop(prefixMax_[i - 1], order_[i]);
-    if (SameStop(v, prefixMax_[i])) break;
+    if (prefixMax_[i] != removed && SameStop(v, prefixMax_[i])) break;
     prefixMax_[i] = v;
   }
   for (std::size_t i = std::min(k, n); i-- > 0;) {
     const Id v = i + 1 == n ? order_[i] : MinCut(order_[i], suffixMin_[i + 1]);
-    if (CutKey(v) == CutKey(suffixMin_[i])) break;
+    if (suffixMin_[i] != removed && CutKey(v) == CutKey(suffixMin_[i])) break;
     suffixMin_[i] = v;
   }
 }
