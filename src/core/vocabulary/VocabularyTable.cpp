@@ -211,19 +211,15 @@ int VocabularyTable::InsertPosition(std::string_view key) const {
   return static_cast<int>(it - prefixMax_.begin());
 }
 
-// Both structures change only near the new row: the prefix maxima after it
-// until one comes out as it was, the suffix minima before it likewise.
+// A row goes in where the prefix maxima first reach its word, so the maximum
+// there is the new word itself and every later maximum stays what it was.
+// The suffix minima change before the row until one comes out as it was.
 void VocabularyTable::InsertRow(int at, Id id) {
   const auto k = static_cast<std::size_t>(at);
   order_.insert(order_.begin() + at, id);
   prefixMax_.insert(prefixMax_.begin() + at, id);
   suffixMin_.insert(suffixMin_.begin() + at, id);
   const std::size_t n = order_.size();
-  for (std::size_t i = k; i < n; ++i) {
-    const Id v = i == 0 ? order_[0] : MaxStop(prefixMax_[i - 1], order_[i]);
-    if (i > k && SameStop(v, prefixMax_[i])) break;
-    prefixMax_[i] = v;
-  }
   for (std::size_t i = k + 1; i-- > 0;) {
     const Id v = i + 1 == n ? order_[i] : MinCut(order_[i], suffixMin_[i + 1]);
     if (i < k && CutKey(v) == CutKey(suffixMin_[i])) break;
