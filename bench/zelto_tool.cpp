@@ -4,6 +4,7 @@
 //   zelto-tool gls-dump FILE [--today DAY]
 //   zelto-tool gls-set-scores FILE FIRST LAST SLOT SCORE
 //   zelto-tool today
+//   zelto-tool voc-dump | voc-lookup | voc-import ... (tool_vocabulary.cpp)
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "core/Clock.h"
 #include "core/Cp1251.h"
 #include "core/store/VocClassUnit.h"
+#include "tool_vocabulary.h"
 
 namespace {
 
@@ -129,6 +131,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 2, argv + argc);
   if (command == "gls-dump") return GlsDump(args);
   if (command == "gls-set-scores") return GlsSetScores(args);
+  if (const int code = zelto::tool::RunVocabularyVerb(command, args); code >= 0) return code;
   if (command == "today") {
     std::cout << Number(zelto::SystemClock().Now()) << '\n';
     return 0;
