@@ -72,6 +72,14 @@ TEST_F(VocabularyFiles, LoadTakesEveryRecordAsItStandsAndBacksUp) {
   EXPECT_EQ(dir_.ReadFile("Data/Mine.bak"), file);
   EXPECT_TRUE(table_.SaveVocabulary());  // not modified: nothing written
   EXPECT_EQ(dir_.ReadFile("Data/Mine.voc"), file);
+
+  // The backup keeps the vocabulary as it was opened, whatever is saved.
+  table_.AddVocabularyEntry("dog", "", "");
+  ASSERT_TRUE(table_.SaveVocabulary());
+  EXPECT_EQ(dir_.ReadFile("Data/Mine.voc"), table_.SaveBytes());
+  EXPECT_EQ(dir_.ReadFile("Data/Mine.bak"), file);
+  ASSERT_TRUE(table_.LoadVocabulary());
+  EXPECT_EQ(dir_.ReadFile("Data/Mine.bak"), table_.SaveBytes());
 }
 
 TEST_F(VocabularyFiles, TheLargestFileLoads) {

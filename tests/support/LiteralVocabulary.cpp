@@ -38,16 +38,16 @@ std::string Cut(const std::string& word) {
 }  // namespace
 
 int LiteralWordOrder(std::string_view a, std::string_view b) {
-  const std::string la = cp1251::ToLower(a), lb = cp1251::ToLower(b);
-  for (std::size_t i = 0; i < la.size() && i < lb.size(); ++i) {
-    int x = static_cast<unsigned char>(la[i]), y = static_cast<unsigned char>(lb[i]);
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    int x = cp1251::ToLower(static_cast<std::uint8_t>(a[i]));
+    int y = cp1251::ToLower(static_cast<std::uint8_t>(b[i]));
     if (x == y) continue;
     if (x >= 'a' && x <= 'z') x -= 32;
     if (y >= 'a' && y <= 'z') y -= 32;
     return x < y ? -1 : 1;
   }
-  if (la.size() == lb.size()) return 0;
-  return la.size() < lb.size() ? -1 : 1;
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
 }
 
 LiteralVocabulary::LiteralVocabulary() : slots_(kSlots) {}

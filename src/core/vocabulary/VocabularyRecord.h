@@ -41,13 +41,21 @@ inline void SetFieldText(RecordBytes& r, Field f, std::string_view text) {
 }
 
 // A record as it will be written again: lengths within their rooms, zeros
-// after every text.
-inline void NormaliseRecord(RecordBytes& r) {
+// after every text. True when that changed anything.
+inline bool NormaliseRecord(RecordBytes& r) {
+  bool changed = false;
   for (const Field f : {kWord, kTranscription, kTranslation}) {
     const std::size_t n = FieldLength(r, f);
+    if (r[f.at] != n) changed = true;
     r[f.at] = static_cast<std::uint8_t>(n);
-    std::memset(r.data() + f.at + 1 + n, 0, f.room - n);
+    std::uint8_t* tail = r.data() + f.at + 1 + n;
+    const std::size_t tailSize = f.room - n;
+    if (std::any_of(tail, tail + tailSize, [](std::uint8_t b) { return b != 0; })) {
+      changed = true;
+      std::memset(tail, 0, tailSize);
+    }
   }
+  return changed;
 }
 
 }  // namespace zelto::vocabulary

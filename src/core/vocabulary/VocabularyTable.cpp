@@ -1,6 +1,8 @@
 #include "core/vocabulary/VocabularyTable.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -129,7 +131,11 @@ void VocabularyTable::StoreTexts(Id id, std::string_view word, std::string_view 
   SetFieldText(r, vocabulary::kWord, word);
   SetFieldText(r, vocabulary::kTranscription, transcription);
   SetFieldText(r, vocabulary::kTranslation, translation);
-  const std::string_view stored = FieldText(r, vocabulary::kWord);
+  StoreKey(id);
+}
+
+void VocabularyTable::StoreKey(Id id) {
+  const std::string_view stored = FieldText(storage_->records[id], vocabulary::kWord);
   auto& key = storage_->keys[id];
   key.length = static_cast<std::uint8_t>(stored.size());
   for (std::size_t i = 0; i < stored.size(); ++i) {
@@ -484,13 +490,13 @@ bool VocabularyTable::LoadBytes(std::string_view bytes) {
   EnsureAllocated();
   ClearEntries();
   const std::size_t n = bytes.size() / kRecordSize;
+  loadedAsWritten_ = true;
   for (std::size_t i = 0; i < n; ++i) {
     const Id id = NewId();
-    RecordBytes r;
+    auto& r = storage_->records[id];
     std::memcpy(r.data(), bytes.data() + i * kRecordSize, kRecordSize);
-    vocabulary::NormaliseRecord(r);
-    StoreTexts(id, FieldText(r, vocabulary::kWord), FieldText(r, vocabulary::kTranscription),
-               FieldText(r, vocabulary::kTranslation));
+    if (vocabulary::NormaliseRecord(r)) loadedAsWritten_ = false;
+    StoreKey(id);
     order_.push_back(id);
   }
   RebuildSearch();
@@ -517,10 +523,41 @@ bool VocabularyTable::LoadVocabularyWithoutBackup() {
 
 bool VocabularyTable::LoadVocabulary() {
   const bool loaded = LoadVocabularyWithoutBackup();
-  // After a failed load the placeholder table is backed up only where it
-  // replaces nothing of the learner's (it is then marked modified as well).
-  if (loaded || VocabularyModified) BackupVocabulary();
+  if (loaded) {
+    // A file that holds exactly what a save would write is its own backup:
+    // a second name for it costs no copy of ten megabytes.
+    if (!(loadedAsWritten_ && LinkBackup())) BackupVocabulary();
+  } else if (VocabularyModified) {
+    // The placeholder table is backed up only where it replaces nothing of
+    // the learner's (it is then marked modified as well).
+    BackupVocabulary();
+  }
   return loaded;
+}
+
+// The backup as a new name for the file just loaded, put in place by a
+// rename so that the previous backup stays whole until then. A later save
+// of the vocabulary renames a new file over it, which leaves the backup
+// alone. False when the file system cannot do it; the caller then writes.
+bool VocabularyTable::LinkBackup() const {
+  const std::string source = FilePath();
+  const std::string backup = BackupPath();
+  if (source == backup) return true;
+  const std::string temp = backup + ".tmp-link-" + std::to_string(::getpid());
+  ::unlink(temp.c_str());
+  if (::link(source.c_str(), temp.c_str()) != 0) return false;
+  if (::rename(temp.c_str(), backup.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  const auto slash = backup.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : backup.substr(0, slash));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+  return true;
 }
 
 std::string VocabularyTable::SaveBytes() const {

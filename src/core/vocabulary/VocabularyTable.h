@@ -180,6 +180,8 @@ class VocabularyTable {
   void SetHeaderLabel(bool afterDeletion);
   void StoreTexts(Id id, std::string_view word, std::string_view transcription,
                   std::string_view translation);
+  void StoreKey(Id id);
+  bool LinkBackup() const;
   const vocabulary::RecordBytes& RecordAt(int i) const;
   Id NewId();
 
@@ -203,6 +205,7 @@ class VocabularyTable {
   MessageSink report_;
   std::string headerLabel_;
   std::uint64_t revision_ = 0;
+  bool loadedAsWritten_ = false;  // the last file loaded needed no normalising
   std::unique_ptr<Storage> storage_;
   std::vector<Id> order_;   // the entries' records in table order
   std::vector<Id> free_;    // records not in use
