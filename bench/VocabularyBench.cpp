@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
+#include <set>
 
 #include <unistd.h>
 #include <string>
@@ -18,6 +20,7 @@
 #include "core/Settings.h"
 #include "core/TextFile.h"
 #include "core/vocabulary/VocabularyTable.h"
+#include "core/vocabulary/WordOrder.h"
 
 namespace {
 
@@ -25,36 +28,38 @@ using zelto::Settings;
 using zelto::VocabularyTable;
 using zelto::test::LiteralVocabulary;
 
-// 50,000 lines in UTF-8: words of Latin letters in both cases, some with a
-// note or an inner blank, some Cyrillic, repeats in other spellings, and now
-// and then a line too long to take.
+// 50,000 lines in UTF-8 that fill a new vocabulary to its 49,998 entries:
+// distinct words of Latin letters in both cases, some with a note or an
+// inner blank, some Cyrillic; one line repeats an earlier word in capitals
+// and one is too long to take.
 struct Data {
   Data() {
     dir = std::filesystem::temp_directory_path() / ("zelto-voc-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Data");
     std::mt19937 rng(7);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    std::string text;
-    std::vector<std::string> seen;
-    for (int line = 0; line < 50000; ++line) {
+    std::set<std::string> keysSeen;
+    std::vector<std::string> words;
+    while (words.size() < 49998) {
       std::string word;
-      if (!seen.empty() && pick(0, 99) < 3) {
-        word = zelto::cp1251::Decode(zelto::cp1251::ToUpper(zelto::cp1251::Encode(seen[static_cast<std::size_t>(pick(0, static_cast<int>(seen.size()) - 1))]).text));
-      } else if (pick(0, 99) < 10) {
-        for (int i = pick(3, 9); i > 0; --i) word += zelto::cp1251::Decode(std::string(1, static_cast<char>(pick(0xE0, 0xFF))));
+      if (pick(0, 99) < 10) {
+        for (int i = pick(3, 9); i > 0; --i) word += static_cast<char>(pick(0xE0, 0xFF));
       } else {
         for (int i = pick(3, 10); i > 0; --i) word += static_cast<char>(pick(0, 9) == 0 ? pick('A', 'Z') : pick('a', 'z'));
         if (pick(0, 9) == 0) word += " (n" + std::to_string(pick(0, 9)) + ")";
         if (pick(0, 19) == 0) word.insert(2, " ");
       }
-      seen.push_back(word);
-      if (pick(0, 499) == 0) word += std::string(40, 'x');
-      text += word + "=" + "перевод " + std::to_string(line) + "\r\n";
-      keys.push_back(word.substr(0, 8));
+      if (keysSeen.insert(zelto::vocabulary::OrderKey(word)).second) words.push_back(word);
     }
+    words.insert(words.begin() + 20000, zelto::cp1251::ToUpper(words[100]));
+    words.insert(words.begin() + 30000, std::string(40, 'x'));
+    std::string text;
+    for (std::size_t line = 0; line < words.size(); ++line) {
+      text += zelto::cp1251::Decode(words[line]) + "=перевод " + std::to_string(line) + "\r\n";
+    }
+    for (std::size_t i = 0; i < 200; ++i) keys.push_back(zelto::cp1251::Decode(words[i * 211].substr(0, 8)));
     txd = (dir / "words.txd").string();
     std::ofstream(txd, std::ios::binary) << text;
-    keys.resize(200);
   }
   ~Data() { std::filesystem::remove_all(dir); }
 
@@ -77,16 +82,23 @@ struct Table {
   VocabularyTable table;
 };
 
+std::vector<std::string> LiteralLines() {
+  std::vector<std::string> lines;
+  const auto text = zelto::ReadTextLines(TheData().txd);
+  for (const auto& line : *text) lines.push_back(zelto::cp1251::Encode(line).text);
+  return lines;
+}
+
+// The literal import is run once: timed when its benchmark runs, and
+// reused by the literal lookups.
+std::unique_ptr<LiteralVocabulary> gLiteral;
+
 LiteralVocabulary& LiteralImported() {
-  static LiteralVocabulary literal = [] {
-    LiteralVocabulary l;
-    std::vector<std::string> lines;
-    const auto text = zelto::ReadTextLines(TheData().txd);
-    for (const auto& line : *text) lines.push_back(zelto::cp1251::Encode(line).text);
-    l.Import(lines, true);
-    return l;
-  }();
-  return literal;
+  if (!gLiteral) {
+    gLiteral = std::make_unique<LiteralVocabulary>();
+    gLiteral->Import(LiteralLines(), true);
+  }
+  return *gLiteral;
 }
 
 bool SameTable(const VocabularyTable& t, const LiteralVocabulary& l) {
@@ -112,18 +124,15 @@ void BM_ImportTxdIntoNewVocabulary(benchmark::State& state) {
 BENCHMARK(BM_ImportTxdIntoNewVocabulary)->Unit(benchmark::kMillisecond);
 
 void BM_ImportTxdLiteral(benchmark::State& state) {
-  Data& data = TheData();
   Table fast;
-  fast.table.ImportVocabularyText(data.txd, true);
+  fast.table.ImportVocabularyText(TheData().txd, true);
   for (auto _ : state) {
-    LiteralVocabulary l;
-    std::vector<std::string> lines;
-    const auto text = zelto::ReadTextLines(data.txd);
-    for (const auto& line : *text) lines.push_back(zelto::cp1251::Encode(line).text);
-    l.Import(lines, true);
-    if (!SameTable(fast.table, l) || l.messages != fast.messages) state.SkipWithError("tables differ");
-    state.counters["entries"] = l.count;
+    gLiteral = std::make_unique<LiteralVocabulary>();
+    gLiteral->Import(LiteralLines(), true);
   }
+  if (!SameTable(fast.table, *gLiteral) || gLiteral->messages != fast.messages) state.SkipWithError("tables differ");
+  state.counters["entries"] = gLiteral->count;
+  state.counters["messages"] = gLiteral->messages;
 }
 BENCHMARK(BM_ImportTxdLiteral)->Unit(benchmark::kMillisecond)->Iterations(1);
 
