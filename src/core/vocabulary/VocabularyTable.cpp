@@ -115,11 +115,12 @@ void VocabularyTable::ClearEntries() {
   prefixMax_.clear();
   suffixMin_.clear();
   free_.clear();
-  for (int id = kSlotCount - 1; id >= 0; --id) free_.push_back(static_cast<Id>(id));
+  unused_ = 0;
   ++revision_;
 }
 
 VocabularyTable::Id VocabularyTable::NewId() {
+  if (free_.empty()) return static_cast<Id>(unused_++);
   const Id id = free_.back();
   free_.pop_back();
   return id;

@@ -208,7 +208,8 @@ class VocabularyTable {
   bool loadedAsWritten_ = false;  // the last file loaded needed no normalising
   std::unique_ptr<Storage> storage_;
   std::vector<Id> order_;   // the entries' records in table order
-  std::vector<Id> free_;    // records not in use
+  std::vector<Id> free_;    // records given back by deletions
+  int unused_ = 0;          // records from here on were never handed out since the last clearing
   // The search structures that give the literal linear scans' answers in
   // logarithmic time on any table, ordered or not: at row i, the record with
   // the largest word of rows 0..i (an empty word counts as above every
