@@ -87,8 +87,9 @@ class VocabularyTable {
   VocabularyTable(const VocabularyTable&) = delete;
   VocabularyTable& operator=(const VocabularyTable&) = delete;
 
-  // The entry last inserted, clicked in the list or deleted. Not kept within
-  // the table: the window checks it against the count.
+  // The row last inserted, clicked in the list (the window sets it) or
+  // deleted. It may name a row that is gone (an import into a new table that
+  // stores nothing leaves it as it was): check it against the count.
   int VocabularyIndex = 0;
   // The table differs from its file.
   bool VocabularyModified = false;
