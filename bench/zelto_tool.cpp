@@ -4,6 +4,7 @@
 //   zelto-tool gls-dump FILE [--today DAY]
 //   zelto-tool gls-set-scores FILE FIRST LAST SLOT SCORE
 //   zelto-tool today
+//   zelto-tool voc-dump | voc-lookup | voc-import ... (tool_vocabulary.cpp)
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "core/Clock.h"
 #include "core/Cp1251.h"
 #include "core/store/VocClassUnit.h"
+#include "tool_vocabulary.h"
 
 namespace {
 
@@ -132,6 +134,7 @@ int main(int argc, char** argv) {
   if (command == "gls-dump") return GlsDump(args);
   if (command == "gls-set-scores") return GlsSetScores(args);
   if (command == "analyze") return AnalyzeCommand(args);
+  if (const int code = zelto::tool::RunVocabularyVerb(command, args); code >= 0) return code;
   if (command == "today") {
     std::cout << Number(zelto::SystemClock().Now()) << '\n';
     return 0;

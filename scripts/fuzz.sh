@@ -8,7 +8,7 @@ build=$root/build-fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZELTO_FUZZ=ON -DZELTO_SANITIZE=ON -DZELTO_GUI=OFF -DZELTO_TESTS=OFF -DZELTO_BENCH=OFF
 cmake --build "$build"
-for target in fuzz_gls fuzz_settings fuzz_analyzer; do
+for target in fuzz_gls fuzz_settings fuzz_analyzer fuzz_voc fuzz_txd; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus"
   cp -n "$root"/tests/fuzz/seeds/"$target"/* "$corpus"/ 2>/dev/null || true
