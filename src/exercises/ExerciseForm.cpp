@@ -9,10 +9,6 @@
 
 namespace zelto {
 
-namespace {
-const QColor kCaptionColour(0xd8, 0xe2, 0xf5);
-}  // namespace
-
 QFont WordFont(const QString& family, int pointSize, bool bold) {
   QFont font(family);
   font.setPointSize(pointSize);
@@ -25,6 +21,20 @@ ExerciseForm::ExerciseForm(AppContext& context, const ExerciseSetup& setup)
                          setup.writesPositionOnHide}),
       report_(setup.report) {
   Image31 = AddCommandButton({"Image31", "Image30", "Label10", "Image29"}, QRect(24, 296, 118, 24), "START");
+}
+
+PictureButton* ExerciseForm::AddReadButton(const ButtonNames& names, const QRect& picture, const QString& hint) {
+  readButton_ = AddCommandButton(names, picture, "read", hint);
+  connect(readButton_, &PictureButton::activated, this, [this] { Speak(Session().SpokenWord()); });
+  return readButton_;
+}
+
+void ExerciseForm::SetScreenControls(QLabel* instruction, QLabel* status, PictureImage* rightPicture,
+                                     ProgressView* progress) {
+  instruction_ = instruction;
+  statusLine_ = status;
+  rightPicture_ = rightPicture;
+  progress_ = progress;
 }
 
 PictureImage* ExerciseForm::AddMarker(const QString& name, const QPoint& at) {
@@ -51,6 +61,15 @@ void ExerciseForm::BuildOrder(const QString& alphabeticalMarker, const QString& 
   Label9 = new ClickLabel(this, "Label9", "Rand", QRect(at + QPoint(18, 40), QSize(60, 18)), theme::kWhite,
                           theme::InterfaceFont(12, true));
   Label9->setToolTip("Random order");
+  connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
+  connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
+  // A new session walks at random.
+  ShowOrder(WalkOrder::Random);
+}
+
+void ExerciseForm::Label8Click(WalkOrder order) {
+  Session().ClickOrder(order);
+  ShowOrder(order);
 }
 
 void ExerciseForm::ShowOrder(WalkOrder order) {
@@ -76,7 +95,7 @@ void ExerciseForm::BuildCompletion(const QRect& rect, bool withSecondLine) {
   ShowCompletion(false);
 }
 
-void ExerciseForm::SetCompletionCaptions() {
+void ExerciseForm::ShowTexts() {
   Label3b->setText(Russian() ? QString::fromUtf8("Поздравляем!  Вы закончили тренировку в данном режиме.")
                              : "Congratulations! You have completed this training session now.");
   if (Label3c) {
@@ -96,10 +115,27 @@ void ExerciseForm::ShowCompletion(bool shown) {
   }
 }
 
-void ExerciseForm::SetStartEnabled(bool enabled, bool captionNext) {
-  Image31->SetEnabled(enabled);
-  Image31->SetCaption(captionNext ? "NEXT" : "START");
-  Image31->SetCaptionColour(enabled ? theme::kLime : theme::kGray);
+void ExerciseForm::ShowStart(const SessionScreen& screen) {
+  Image31->SetEnabled(screen.StartEnabled);
+  Image31->SetCaption(screen.StartCaptionNext ? "NEXT" : "START");
+  Image31->SetCaptionColour(screen.StartEnabled ? theme::kLime : theme::kGray);
+}
+
+void ExerciseForm::ShowCounters(const SessionScreen& screen) { progress_->SetPicture(screen.Progress); }
+
+void ExerciseForm::Render(const Effects& effects) {
+  const SessionScreen& screen = Session().CommonScreen();
+  ApplyFonts();
+  ShowOrder(Session().Common().OrderMode);
+  RenderSession();
+  instruction_->setVisible(screen.InstructionVisible);
+  ShowStatusLine(statusLine_, screen.Status);
+  statusLine_->setVisible(StatusShown(screen));
+  rightPicture_->setVisible(screen.RightPicture);
+  ShowStart(screen);
+  ShowCounters(screen);
+  ShowCompletion(screen.Complete);
+  if (effects.Beep) Beep();
 }
 
 void ExerciseForm::BuildReadingBoxes(const QPoint& at, const QString& fontHint, bool withAutoRead) {
@@ -107,7 +143,7 @@ void ExerciseForm::BuildReadingBoxes(const QPoint& at, const QString& fontHint, 
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setGeometry(QRect(at, QSize(18, 18)));
   CheckBox1->setToolTip("Auto read");
-  autoCaption_ = MakeLabel(this, "AutoCaption", "Auto", QRect(at + QPoint(19, 0), QSize(36, 18)), kCaptionColour,
+  autoCaption_ = MakeLabel(this, "AutoCaption", "Auto", QRect(at + QPoint(19, 0), QSize(36, 18)), theme::kCaptionColour,
                            theme::InterfaceFont(11));
   CheckBox1->setVisible(withAutoRead);
   autoCaption_->setVisible(withAutoRead);
@@ -117,14 +153,22 @@ void ExerciseForm::BuildReadingBoxes(const QPoint& at, const QString& fontHint, 
   CheckBox2->setGeometry(QRect(fontAt, QSize(18, 18)));
   CheckBox2->setChecked(true);
   CheckBox2->setToolTip(fontHint);
-  MakeLabel(this, "FontCaption", "Font", QRect(fontAt + QPoint(19, 0), QSize(36, 18)), kCaptionColour,
+  MakeLabel(this, "FontCaption", "Font", QRect(fontAt + QPoint(19, 0), QSize(36, 18)), theme::kCaptionColour,
             theme::InterfaceFont(11));
+  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
 }
 
-void ExerciseForm::ShowListFrame(const QString& listName) { ShowFrame("Zelto - " + listName); }
+void ExerciseForm::FormShow() {
+  ShowFrame("Zelto - " + FromUtf8(ctx_.ActiveWordList->ListName));
+  ShowTexts();
+  random_.Reseed(SeedFromTime());
+  const Effects effects = Session().Show();
+  PrepareSpeech();
+  Render(effects);
+}
 
-void ExerciseForm::PrepareSpeech(PictureButton* readButton) {
-  readButton_ = readButton;
+void ExerciseForm::PrepareSpeech() {
+  auto* readButton = readButton_;
   auto& speech = *ctx_.Speech;
   const bool selected = speech.VoiceSelected();
   if (selected) speech.OpenSelectedVoice(ctx_.settings[Settings::kVoice]);
@@ -144,5 +188,22 @@ void ExerciseForm::SpeakIfAutoRead(const Effects& effects) {
 }
 
 void ExerciseForm::Beep() { ctx_.Prompt().Beep(); }
+
+CountedExerciseForm::CountedExerciseForm(AppContext& context, const ExerciseSetup& setup)
+    : ExerciseForm(context, setup) {
+  Label18 = BuildRecordCount(this);
+  Counters = BuildCounterBand(this, Image1);
+}
+
+void CountedExerciseForm::ShowTexts() {
+  ExerciseForm::ShowTexts();
+  SetCounterCaptions(Counters, Russian());
+  Label18->setText(QString::number(ctx_.ActiveWordList->EntryCount));
+}
+
+void CountedExerciseForm::ShowCounters(const SessionScreen& screen) {
+  ExerciseForm::ShowCounters(screen);
+  ShowCounterView(Counters, screen.Counters);
+}
 
 }  // namespace zelto

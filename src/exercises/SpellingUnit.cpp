@@ -36,11 +36,11 @@ void PaintAnswerFrame(QPainter& p) {
 }  // namespace
 
 TSpellingForm::TSpellingForm(AppContext& context)
-    : ExerciseForm(context, {"SpellingForm", "Label2", "Back to main", RestoreTarget::Spelling, true, VoiceReport::OneMessage}),
+    : CountedExerciseForm(context, {"SpellingForm", "Label2", "Back to main", RestoreTarget::Spelling, true,
+                                    VoiceReport::OneMessage}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kQuestionPanel);
   Image1->AddDecoration(PaintAnswerFrame);
-  Label18 = BuildRecordCount(this);
 
   // The two switches under "Help".
   MakeLabel(this, "HelpTitle", "Help", QRect(40, 36, 120, 16), theme::kSilver, theme::InterfaceFont(11, true));
@@ -57,10 +57,6 @@ TSpellingForm::TSpellingForm(AppContext& context)
   connect(Label7, &ClickLabel::mouseMoved, this, [this] { Label7MouseMove(); });
 
   BuildOrder("Image18", "Image19", QPoint(184, 36));
-  connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
-  connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
-
-  Counters = BuildCounterBand(this, Image1);
   BuildCompletion(QRect(20, 36, 425, 64), true);
 
   Label31 = MakeLabel(this, "Label31", {}, QRect(30, 110, 548, 26), theme::kMaroon, WordFont({}, 12, true));
@@ -90,34 +86,19 @@ TSpellingForm::TSpellingForm(AppContext& context)
                      Qt::AlignRight | Qt::AlignVCenter);
   Image20 = AddAnswerPicture("Image20", QRect(586, 244, 35, 36), true);
 
-  Image2 = AddCommandButton({"Image2", "Image2Pressed", "Label5", "Image7"}, QRect(150, 296, 62, 24), "read",
-                            "Read the word");
-  connect(Image2, &PictureButton::activated, this, [this] { Image2MouseUp(); });
+  Image2 = AddReadButton({"Image2", "Image2Pressed", "Label5", "Image7"}, QRect(150, 296, 62, 24), "Read the word");
   BuildReadingBoxes(QPoint(226, 299), "Change font stile", true);
-  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
 
   connect(Image31, &PictureButton::activated, this, [this] { Image31MouseUp(); });
-  ShowOrder(session_.State().Session.OrderMode);
+  SetScreenControls(Label19, Label3, Image20);
 }
 
-void TSpellingForm::SetCaptions() {
+void TSpellingForm::ShowTexts() {
+  CountedExerciseForm::ShowTexts();
   const bool russian = Russian();
-  SetCompletionCaptions();
-  SetCounterCaptions(Counters, russian);
   Label19->setText(russian ? QString::fromUtf8("Напечатайте слово/фразу в этом окне") : "Type the word/phrase here");
   Label6->setText(russian ? QString::fromUtf8("Подсказка") : "Get a hint");
   Label7->setText(russian ? QString::fromUtf8("Проверка") : "Spell check");
-}
-
-void TSpellingForm::FormShow() {
-  const auto& list = *ctx_.ActiveWordList;
-  ShowListFrame(FromUtf8(list.ListName));
-  Label18->setText(QString::number(list.EntryCount));
-  SetCaptions();
-  random_.Reseed(SeedFromTime());
-  const Effects effects = session_.Show();
-  PrepareSpeech(Image2);
-  Render(effects);
 }
 
 bool TSpellingForm::eventFilter(QObject* watched, QEvent* event) {
@@ -142,11 +123,9 @@ void TSpellingForm::ApplyFonts() {
   Edit4->setFont(WordFont(main.Font1, screen.WordPointSize, bold));
 }
 
-void TSpellingForm::Render(const Effects& effects) {
+void TSpellingForm::RenderSession() {
   const auto& screen = session_.Screen();
   const auto& state = session_.State();
-  ApplyFonts();
-  ShowOrder(state.Session.OrderMode);
 
   Label31->setText(FromAnsi(screen.Translation));
   Label32->setText(FromAnsi(screen.Word));
@@ -164,22 +143,11 @@ void TSpellingForm::Render(const Effects& effects) {
   palette.setColor(QPalette::Active, QPalette::Text, answer);
   palette.setColor(QPalette::Inactive, QPalette::Text, answer);
   Edit4->setPalette(palette);
-  Label19->setVisible(screen.InstructionVisible);
-
-  ShowStatusLine(Label3, screen.Status);
-  Label3->setVisible(screen.Status != StatusLine::Hidden);
-  Image20->setVisible(screen.RightPicture);
 
   SetLabelColour(Label6, state.HintMode ? theme::kRed : theme::kWhite);
   Image16->setVisible(state.HintMode);
   SetLabelColour(Label7, state.SpellCheckMode ? theme::kRed : theme::kWhite);
   Image17->setVisible(state.SpellCheckMode);
-
-  SetStartEnabled(screen.StartEnabled, screen.StartCaptionNext);
-  ShowCounterView(Counters, screen.Counters);
-  Progress->SetPicture(screen.Progress);
-  ShowCompletion(screen.Complete);
-  if (effects.Beep) Beep();
 }
 
 void TSpellingForm::Image31MouseUp() {
@@ -212,14 +180,5 @@ void TSpellingForm::Label7Click() {
 }
 
 void TSpellingForm::Label7MouseMove() { SetHintDisplayTime(kHintDisplayTime); }
-
-void TSpellingForm::Label8Click(WalkOrder order) {
-  session_.ClickOrder(order);
-  ShowOrder(order);
-}
-
-void TSpellingForm::Image2MouseUp() { Speak(session_.CurrentWord()); }
-
-void TSpellingForm::CheckBox2Click() { ApplyFonts(); }
 
 }  // namespace zelto

@@ -52,7 +52,7 @@ TEST(FlashCardStates, ButtonsWalkThroughTheCardCycle) {
   cards.session.ClickOrder(WalkOrder::Alphabetical);
   cards.session.Show();
   EXPECT_EQ(cards.screen().Phase, FlashCardPhase::Idle);
-  EXPECT_TRUE(cards.screen().StatusVisible);
+  EXPECT_EQ(cards.screen().Status, StatusLine::ClickStart);
   int number = 0;
   for (const Step& s : steps) {
     ++number;
@@ -69,7 +69,7 @@ TEST(FlashCardStates, ButtonsWalkThroughTheCardCycle) {
     EXPECT_EQ(!cards.screen().Word.empty(), s.wordShown) << "step " << number;
     EXPECT_EQ(cards.screen().InstructionVisible, s.instruction) << "step " << number;
     EXPECT_EQ(cards.screen().RightPicture, s.rightPicture) << "step " << number;
-    EXPECT_FALSE(cards.screen().StatusVisible) << "step " << number;
+    EXPECT_EQ(cards.screen().Status, StatusLine::Hidden) << "step " << number;
     EXPECT_EQ(cards.screen().Card, ExerciseList::Numbered('t', cards.card())) << "step " << number;
   }
   EXPECT_EQ(cards.data.Score(2, slot::kFlashCard), 1);
@@ -84,7 +84,7 @@ TEST(FlashCardStates, RevealShowsWordAndBracketedTranscriptionOnlyWhenThereIsOne
   cards.session.Show();
   cards.session.PressMain();
   EXPECT_EQ(cards.screen().CardPointSize, 12);
-  EXPECT_EQ(cards.session.CurrentWord(), "apple");  // read may speak it before SHOW
+  EXPECT_EQ(cards.session.SpokenWord(), "apple");  // read may speak it before SHOW
   EXPECT_TRUE(cards.screen().Word.empty());
   cards.session.PressMain();
   EXPECT_EQ(cards.screen().Word, "apple");
@@ -180,7 +180,7 @@ TEST(FlashCardStates, ShowingAgainDropsTheCardAndKeepsTheCounters) {
   EXPECT_EQ(cards.screen().Phase, FlashCardPhase::Idle);
   EXPECT_EQ(cards.state().CardAsked, 0);
   EXPECT_TRUE(cards.screen().Card.empty());
-  EXPECT_TRUE(cards.session.CurrentWord().empty());
+  EXPECT_TRUE(cards.session.SpokenWord().empty());
   cards.session.PressIKnow();
   EXPECT_EQ(cards.state().Session.CorrectCount, 0);
   EXPECT_EQ(cards.state().Session.AttemptCount, 1);

@@ -244,7 +244,7 @@ TEST(MultipleChoiceClicks, FeedbackNamesTheClickedEntry) {
     EXPECT_EQ(drill.screen().Feedback, apple ? "apple" : "pear");
     EXPECT_EQ(drill.screen().FeedbackTranscription, apple ? "['Apl]" : " ");
     EXPECT_EQ(drill.screen().FeedbackPointSize, 10);
-    EXPECT_EQ(drill.session.CurrentWord(), apple ? "apple" : "pear");
+    EXPECT_EQ(drill.session.SpokenWord(), apple ? "apple" : "pear");
     EXPECT_EQ(effects.AutoRead, apple ? "apple" : "pear");
   }
 

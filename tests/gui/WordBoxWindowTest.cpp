@@ -71,7 +71,7 @@ TEST(WordBoxWindow, ATwentyFourLetterWordFillsTheRowAndLongerWordsNeverAppear) {
     EXPECT_EQ(f->Label13->text(), "1");
     for (int i = 0; i < 12; ++i) {
       f->Image31->Click();
-      ASSERT_EQ(r.state().CurrentEntry, 1);
+      ASSERT_EQ(r.state().Session.CurrentEntry, 1);
     }
     ASSERT_EQ(f->Image101->Letters().size(), 24u);
     const QImage row = f->Image101->grab().toImage();
@@ -279,7 +279,7 @@ TEST(WordBoxWindow, WordsDoneCountsLearntPoolWordsAndTheLastCompletesWithoutABee
     EXPECT_EQ(f->Label13->text(), "2");
     EXPECT_EQ(f->Label15->text(), "1");
     f->Image31->Click();
-    EXPECT_EQ(r.state().CurrentEntry, 1);
+    EXPECT_EQ(r.state().Session.CurrentEntry, 1);
     Compose(f);
     EXPECT_EQ(f->Label15->text(), "2");
     EXPECT_TRUE(f->Image6->isVisible());
