@@ -28,7 +28,7 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
 
 TBoxForm::TBoxForm(AppContext& context)
     : ExerciseForm(context,
-                   {"BoxForm", "Label2", "Back to main window", RestoreTarget::Box, false, VoiceReport::TwoMessages}),
+                   {"BoxForm", "Label2", Fixed(ExerciseText::BackToMainWindow), RestoreTarget::Box, false, VoiceReport::TwoMessages}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kWordPanel);
   Image1->AddDecoration([](QPainter& p) {
@@ -39,11 +39,11 @@ TBoxForm::TBoxForm(AppContext& context)
 
   BuildOrder("Image18", "Image19", QPoint(184, 36));
 
-  MakeLabel(this, "Label14", "words total", QRect(272, 46, 80, 18), theme::kCaptionColour, theme::InterfaceFont(11));
-  MakeLabel(this, "Label16", "words done", QRect(272, 70, 80, 18), theme::kCaptionColour, theme::InterfaceFont(11));
+  MakeLabel(this, "Label14", Fixed(ExerciseText::WordsTotal), QRect(272, 46, 80, 18), theme::kCaptionColour, theme::InterfaceFont(11));
+  MakeLabel(this, "Label16", Fixed(ExerciseText::WordsDone), QRect(272, 70, 80, 18), theme::kCaptionColour, theme::InterfaceFont(11));
   Label13 = MakeLabel(this, "Label13", "0", QRect(356, 46, 70, 18), theme::kWhite, theme::InterfaceFont(12, true));
   Label15 = MakeLabel(this, "Label15", "0", QRect(356, 70, 70, 18), theme::kWhite, theme::InterfaceFont(12, true));
-  MakeLabel(this, "ProgressTitle", "Progress", QRect(462, 33, 150, 15), theme::kSilver,
+  MakeLabel(this, "ProgressTitle", Fixed(ExerciseText::Progress), QRect(462, 33, 150, 15), theme::kSilver,
             theme::InterfaceFont(11, true));
   Image20 = new ProgressView(this, "Image20", kProgressFrame.topLeft() + QPoint(1, 1));
   BuildCompletion(QRect(20, 36, 425, 64), false);
@@ -63,11 +63,12 @@ TBoxForm::TBoxForm(AppContext& context)
                      Qt::AlignRight | Qt::AlignVCenter);
   Image2 = AddAnswerPicture("Image2", QRect(586, 244, 35, 36), true);
 
-  Image10 = AddCommandButton({"Image10", "Image10Pressed", "Label6", "Image9"}, QRect(150, 296, 62, 24), "hint",
-                             "Get a hint");
+  Image10 = AddCommandButton({"Image10", "Image10Pressed", "Label6", "Image9"}, QRect(150, 296, 62, 24),
+                             Fixed(ExerciseText::HintButton), Fixed(ExerciseText::GetAHint));
   connect(Image10, &PictureButton::activated, this, [this] { Image10MouseUp(); });
-  Image16 = AddReadButton({"Image16", "Image16Pressed", "Label7", "Image15"}, QRect(218, 296, 62, 24), "Read word");
-  BuildReadingBoxes(QPoint(294, 299), QString::fromUtf8("Изменить стиль шрифта"), true);
+  Image16 = AddReadButton({"Image16", "Image16Pressed", "Label7", "Image15"}, QRect(218, 296, 62, 24),
+                          Fixed(ExerciseText::ReadWordHint));
+  BuildReadingBoxes(QPoint(294, 299), Fixed(ExerciseText::ChangeFontStileRussian), true);
 
   connect(Image31, &PictureButton::pressedDown, this, [this] { Image31MouseDown(); });
   connect(Image31, &PictureButton::activated, this, [this] { Image31MouseUp(); });
@@ -76,8 +77,7 @@ TBoxForm::TBoxForm(AppContext& context)
 
 void TBoxForm::ShowTexts() {
   ExerciseForm::ShowTexts();
-  Label32->setText(Russian() ? QString::fromUtf8("Составьте слово из набора букв-кубиков")
-                             : "Compose word/phrase using this set of letters");
+  Label32->setText(Text(ExerciseText::ComposeWord));
 }
 
 void TBoxForm::ApplyFonts() {
@@ -109,7 +109,7 @@ bool TBoxForm::StatusShown(const SessionScreen& screen) const {
   return ExerciseForm::StatusShown(screen) && !askingForStart;
 }
 
-void TBoxForm::Image31MouseDown() { Image31->SetCaption("NEXT"); }
+void TBoxForm::Image31MouseDown() { Image31->SetCaption(Fixed(ExerciseText::Next)); }
 
 void TBoxForm::Image31MouseUp() { Render(session_.PressStart()); }
 

@@ -45,7 +45,7 @@ void CubeRow::paintEvent(QPaintEvent*) {
     painter.drawRect(square);
     const char letter = letters_[i];
     painter.setPen(kLetterColour);
-    // A letter wider than its cube (a bold "Ж" or "W") is cut at the cube's
+    // A letter wider than its cube (a bold capital Zhe or W) is cut at the cube's
     // edge instead of spilling into the gap and the next cube.
     painter.setClipRect(QRect(cube.Left, cube.Top, kCubeSize, kCubeSize));
     const QRect cell(cube.Left + CubeLetterOffset(letter), kCubeLetterTop, kCubeSize, kCubeSize);

@@ -20,11 +20,12 @@ ExerciseForm::ExerciseForm(AppContext& context, const ExerciseSetup& setup)
     : ModeForm(context, {setup.formName, setup.mainCaptionName, setup.mainHint, setup.restoreTarget,
                          setup.writesPositionOnHide}),
       report_(setup.report) {
-  Image31 = AddCommandButton({"Image31", "Image30", "Label10", "Image29"}, QRect(24, 296, 118, 24), "START");
+  Image31 = AddCommandButton({"Image31", "Image30", "Label10", "Image29"}, QRect(24, 296, 118, 24),
+                             Fixed(ExerciseText::Start));
 }
 
 PictureButton* ExerciseForm::AddReadButton(const ButtonNames& names, const QRect& picture, const QString& hint) {
-  readButton_ = AddCommandButton(names, picture, "read", hint);
+  readButton_ = AddCommandButton(names, picture, Fixed(ExerciseText::Read), hint);
   connect(readButton_, &PictureButton::activated, this, [this] { Speak(Session().SpokenWord()); });
   return readButton_;
 }
@@ -51,16 +52,16 @@ PictureImage* ExerciseForm::AddAnswerPicture(const QString& name, const QRect& r
 }
 
 void ExerciseForm::BuildOrder(const QString& alphabeticalMarker, const QString& randomMarker, const QPoint& at) {
-  MakeLabel(this, "OrderTitle", "Order", QRect(at.x() + 16, at.y(), 70, 16), theme::kSilver,
+  MakeLabel(this, "OrderTitle", Fixed(ExerciseText::Order), QRect(at.x() + 16, at.y(), 70, 16), theme::kSilver,
             theme::InterfaceFont(11, true));
   alphabeticalMarker_ = AddMarker(alphabeticalMarker, at + QPoint(2, 22));
-  Label8 = new ClickLabel(this, "Label8", "A-B-C", QRect(at + QPoint(18, 19), QSize(60, 18)), theme::kWhite,
+  Label8 = new ClickLabel(this, "Label8", Fixed(ExerciseText::Alphabetical), QRect(at + QPoint(18, 19), QSize(60, 18)), theme::kWhite,
                           theme::InterfaceFont(12, true));
-  Label8->setToolTip("Alphabetical order");
+  Label8->setToolTip(Fixed(ExerciseText::AlphabeticalHint));
   randomMarker_ = AddMarker(randomMarker, at + QPoint(2, 43));
-  Label9 = new ClickLabel(this, "Label9", "Rand", QRect(at + QPoint(18, 40), QSize(60, 18)), theme::kWhite,
+  Label9 = new ClickLabel(this, "Label9", Fixed(ExerciseText::Random), QRect(at + QPoint(18, 40), QSize(60, 18)), theme::kWhite,
                           theme::InterfaceFont(12, true));
-  Label9->setToolTip("Random order");
+  Label9->setToolTip(Fixed(ExerciseText::RandomHint));
   connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
   connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
   // A new session walks at random.
@@ -96,12 +97,8 @@ void ExerciseForm::BuildCompletion(const QRect& rect, bool withSecondLine) {
 }
 
 void ExerciseForm::ShowTexts() {
-  Label3b->setText(Russian() ? QString::fromUtf8("Поздравляем!  Вы закончили тренировку в данном режиме.")
-                             : "Congratulations! You have completed this training session now.");
-  if (Label3c) {
-    Label3c->setText(Russian() ? QString::fromUtf8("Через определенное время упражнение снова станет доступным.")
-                               : "This exercise will be soon available for training again.");
-  }
+  Label3b->setText(Text(ExerciseText::Congratulations));
+  if (Label3c) Label3c->setText(Text(ExerciseText::AvailableAgain));
 }
 
 void ExerciseForm::ShowCompletion(bool shown) {
@@ -117,7 +114,7 @@ void ExerciseForm::ShowCompletion(bool shown) {
 
 void ExerciseForm::ShowStart(const SessionScreen& screen) {
   Image31->SetEnabled(screen.StartEnabled);
-  Image31->SetCaption(screen.StartCaptionNext ? "NEXT" : "START");
+  Image31->SetCaption(Fixed(screen.StartCaptionNext ? ExerciseText::Next : ExerciseText::Start));
   Image31->SetCaptionColour(screen.StartEnabled ? theme::kLime : theme::kGray);
 }
 
@@ -142,8 +139,8 @@ void ExerciseForm::BuildReadingBoxes(const QPoint& at, const QString& fontHint, 
   CheckBox1 = new QCheckBox(this);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setGeometry(QRect(at, QSize(18, 18)));
-  CheckBox1->setToolTip("Auto read");
-  autoCaption_ = MakeLabel(this, "AutoCaption", "Auto", QRect(at + QPoint(19, 0), QSize(36, 18)), theme::kCaptionColour,
+  CheckBox1->setToolTip(Fixed(ExerciseText::AutoReadHint));
+  autoCaption_ = MakeLabel(this, "AutoCaption", Fixed(ExerciseText::Auto), QRect(at + QPoint(19, 0), QSize(36, 18)), theme::kCaptionColour,
                            theme::InterfaceFont(11));
   CheckBox1->setVisible(withAutoRead);
   autoCaption_->setVisible(withAutoRead);
@@ -153,13 +150,13 @@ void ExerciseForm::BuildReadingBoxes(const QPoint& at, const QString& fontHint, 
   CheckBox2->setGeometry(QRect(fontAt, QSize(18, 18)));
   CheckBox2->setChecked(true);
   CheckBox2->setToolTip(fontHint);
-  MakeLabel(this, "FontCaption", "Font", QRect(fontAt + QPoint(19, 0), QSize(36, 18)), theme::kCaptionColour,
+  MakeLabel(this, "FontCaption", Fixed(ExerciseText::Font), QRect(fontAt + QPoint(19, 0), QSize(36, 18)), theme::kCaptionColour,
             theme::InterfaceFont(11));
   connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
 }
 
 void ExerciseForm::FormShow() {
-  ShowFrame("Zelto - " + FromUtf8(ctx_.ActiveWordList->ListName));
+  ShowFrame(Fixed(ExerciseText::TitlePrefix) + FromUtf8(ctx_.ActiveWordList->ListName));
   ShowTexts();
   random_.Reseed(SeedFromTime());
   const Effects effects = Session().Show();
@@ -189,6 +186,8 @@ void ExerciseForm::SpeakIfAutoRead(const Effects& effects) {
 
 void ExerciseForm::Beep() { ctx_.Prompt().Beep(); }
 
+QString ExerciseForm::Text(ExerciseText id) const { return Tr(id, Russian() ? 1 : 0); }
+
 CountedExerciseForm::CountedExerciseForm(AppContext& context, const ExerciseSetup& setup)
     : ExerciseForm(context, setup) {
   Label18 = BuildRecordCount(this);
@@ -197,7 +196,7 @@ CountedExerciseForm::CountedExerciseForm(AppContext& context, const ExerciseSetu
 
 void CountedExerciseForm::ShowTexts() {
   ExerciseForm::ShowTexts();
-  SetCounterCaptions(Counters, Russian());
+  SetCounterCaptions(Counters, Russian() ? 1 : 0);
   Label18->setText(QString::number(ctx_.ActiveWordList->EntryCount));
 }
 

@@ -16,6 +16,7 @@
 #include "core/exercises/ExerciseSession.h"
 #include "core/exercises/Random.h"
 #include "exercises/ExerciseWidgets.h"
+#include "exercises/ExercisesTexts.h"
 
 namespace zelto {
 
@@ -74,6 +75,8 @@ class ExerciseForm : public ModeForm {
   void Speak(const AnsiString& word);
   void SpeakIfAutoRead(const Effects& effects);
   void Beep();
+  // A text in the interface language.
+  QString Text(ExerciseText id) const;
 
   PictureImage* AddMarker(const QString& name, const QPoint& at);
   PictureImage* AddAnswerPicture(const QString& name, const QRect& rect, bool right);

@@ -36,22 +36,22 @@ void PaintAnswerFrame(QPainter& p) {
 }  // namespace
 
 TSpellingForm::TSpellingForm(AppContext& context)
-    : CountedExerciseForm(context, {"SpellingForm", "Label2", "Back to main", RestoreTarget::Spelling, true,
+    : CountedExerciseForm(context, {"SpellingForm", "Label2", Fixed(ExerciseText::BackToMain), RestoreTarget::Spelling, true,
                                     VoiceReport::OneMessage}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kQuestionPanel);
   Image1->AddDecoration(PaintAnswerFrame);
 
   // The two switches under "Help".
-  MakeLabel(this, "HelpTitle", "Help", QRect(40, 36, 120, 16), theme::kSilver, theme::InterfaceFont(11, true));
+  MakeLabel(this, "HelpTitle", Fixed(ExerciseText::Help), QRect(40, 36, 120, 16), theme::kSilver, theme::InterfaceFont(11, true));
   Image16 = AddMarker("Image16", QPoint(26, 58));
-  Label6 = new ClickLabel(this, "Label6", "Get a hint", QRect(42, 55, 136, 18), theme::kWhite,
+  Label6 = new ClickLabel(this, "Label6", Fixed(ExerciseText::GetAHint), QRect(42, 55, 136, 18), theme::kWhite,
                           theme::InterfaceFont(12, true));
-  Label6->setToolTip(" When the Hint is ON, you cannot icrease your score. ");
+  Label6->setToolTip(Fixed(ExerciseText::HintModeHint));
   Image17 = AddMarker("Image17", QPoint(26, 79));
-  Label7 = new ClickLabel(this, "Label7", "Spell check", QRect(42, 76, 136, 18), theme::kWhite,
+  Label7 = new ClickLabel(this, "Label7", Fixed(ExerciseText::SpellCheck), QRect(42, 76, 136, 18), theme::kWhite,
                           theme::InterfaceFont(12, true));
-  Label7->setToolTip(" When the Spell check is ON, you increase your score if you don't make any mistakes. ");
+  Label7->setToolTip(Fixed(ExerciseText::SpellCheckHint));
   connect(Label6, &ClickLabel::clicked, this, [this] { Label6Click(); });
   connect(Label7, &ClickLabel::clicked, this, [this] { Label7Click(); });
   connect(Label7, &ClickLabel::mouseMoved, this, [this] { Label7MouseMove(); });
@@ -86,8 +86,9 @@ TSpellingForm::TSpellingForm(AppContext& context)
                      Qt::AlignRight | Qt::AlignVCenter);
   Image20 = AddAnswerPicture("Image20", QRect(586, 244, 35, 36), true);
 
-  Image2 = AddReadButton({"Image2", "Image2Pressed", "Label5", "Image7"}, QRect(150, 296, 62, 24), "Read the word");
-  BuildReadingBoxes(QPoint(226, 299), "Change font stile", true);
+  Image2 = AddReadButton({"Image2", "Image2Pressed", "Label5", "Image7"}, QRect(150, 296, 62, 24),
+                         Fixed(ExerciseText::ReadTheWordHint));
+  BuildReadingBoxes(QPoint(226, 299), Fixed(ExerciseText::ChangeFontStile), true);
 
   connect(Image31, &PictureButton::activated, this, [this] { Image31MouseUp(); });
   SetScreenControls(Label19, Label3, Image20);
@@ -95,10 +96,9 @@ TSpellingForm::TSpellingForm(AppContext& context)
 
 void TSpellingForm::ShowTexts() {
   CountedExerciseForm::ShowTexts();
-  const bool russian = Russian();
-  Label19->setText(russian ? QString::fromUtf8("Напечатайте слово/фразу в этом окне") : "Type the word/phrase here");
-  Label6->setText(russian ? QString::fromUtf8("Подсказка") : "Get a hint");
-  Label7->setText(russian ? QString::fromUtf8("Проверка") : "Spell check");
+  Label19->setText(Text(ExerciseText::TypeWordHere));
+  Label6->setText(Text(ExerciseText::GetAHint));
+  Label7->setText(Text(ExerciseText::SpellCheck));
 }
 
 bool TSpellingForm::eventFilter(QObject* watched, QEvent* event) {

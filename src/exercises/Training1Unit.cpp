@@ -15,19 +15,19 @@ const QRect kQuestionPanel(20, 104, 610, 188);
 }  // namespace
 
 TTraining1Form::TTraining1Form(AppContext& context)
-    : CountedExerciseForm(context, {"Training1Form", "Label20", "Back to main window", RestoreTarget::Training1,
+    : CountedExerciseForm(context, {"Training1Form", "Label20", Fixed(ExerciseText::BackToMainWindow), RestoreTarget::Training1,
                                     true, VoiceReport::TwoMessages}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kQuestionPanel);
 
-  MakeLabel(this, "DirectionTitle", "Direction", QRect(40, 36, 120, 16), theme::kSilver,
+  MakeLabel(this, "DirectionTitle", Fixed(ExerciseText::Direction), QRect(40, 36, 120, 16), theme::kSilver,
             theme::InterfaceFont(11, true));
   Image17 = AddMarker("Image17", QPoint(26, 58));
   Label6 = new ClickLabel(this, "Label6", {}, QRect(42, 55, 136, 18), theme::kLime, theme::InterfaceFont(12, true));
   Image21 = AddMarker("Image21", QPoint(26, 79));
   Label7 = new ClickLabel(this, "Label7", {}, QRect(42, 76, 136, 18), theme::kLime, theme::InterfaceFont(12, true));
-  Label6->setToolTip("Exercise direction");
-  Label7->setToolTip("Exercise direction");
+  Label6->setToolTip(Fixed(ExerciseText::DirectionHint));
+  Label7->setToolTip(Fixed(ExerciseText::DirectionHint));
   connect(Label6, &ClickLabel::clicked, this, [this] { Label6Click(0); });
   connect(Label7, &ClickLabel::clicked, this, [this] { Label6Click(1); });
 
@@ -56,8 +56,9 @@ TTraining1Form::TTraining1Form(AppContext& context)
   connect(ListBox1, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
 
-  Image9 = AddReadButton({"Image9", "Image9Pressed", "Label3", "Image2"}, QRect(150, 296, 62, 24), "Read word");
-  BuildReadingBoxes(QPoint(226, 299), "Change font stile", true);
+  Image9 = AddReadButton({"Image9", "Image9Pressed", "Label3", "Image2"}, QRect(150, 296, 62, 24),
+                         Fixed(ExerciseText::ReadWordHint));
+  BuildReadingBoxes(QPoint(226, 299), Fixed(ExerciseText::ChangeFontStile), true);
 
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
@@ -75,7 +76,7 @@ void TTraining1Form::ShowTexts() {
   const MainFields& main = ctx_.Main;
   Label6->setText(main.Language1 + " --> " + main.Language2);
   Label7->setText(main.Language2 + " --> " + main.Language1);
-  Label5->setText(Russian() ? QString::fromUtf8("Выберите соответствующий перевод") : "Select a right interpretation");
+  Label5->setText(Text(ExerciseText::SelectInterpretation));
 }
 
 void TTraining1Form::FormShow() {

@@ -12,7 +12,7 @@ const QRect kCardPanel(20, 104, 610, 160);
 }  // namespace
 
 TTraining2Form::TTraining2Form(AppContext& context)
-    : CountedExerciseForm(context, {"Training2Form", "Label20", "Back to main window", RestoreTarget::Training2,
+    : CountedExerciseForm(context, {"Training2Form", "Label20", Fixed(ExerciseText::BackToMainWindow), RestoreTarget::Training2,
                                     true, VoiceReport::OneMessage}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kCardPanel);
@@ -29,20 +29,21 @@ TTraining2Form::TTraining2Form(AppContext& context)
                       Qt::AlignRight | Qt::AlignVCenter);
   Image21 = AddAnswerPicture("Image21", QRect(586, 112, 35, 36), true);
 
-  Image18 = AddCommandButton({"Image18", "Image17", "Label2", "Image16"}, QRect(24, 268, 118, 24), "I know");
+  Image18 = AddCommandButton({"Image18", "Image17", "Label2", "Image16"}, QRect(24, 268, 118, 24),
+                             Fixed(ExerciseText::IKnow));
   connect(Image18, &PictureButton::activated, this, [this] { Image18MouseUp(); });
   connect(Image31, &PictureButton::activated, this, [this] { Image31MouseUp(); });
 
-  Image2 = AddReadButton({"Image2", "Image2Pressed", "Label3", "Image9"}, QRect(150, 296, 62, 24), "Read word");
-  BuildReadingBoxes(QPoint(226, 299), QString::fromUtf8("Изменить стиль шрифта"), false);
+  Image2 = AddReadButton({"Image2", "Image2Pressed", "Label3", "Image9"}, QRect(150, 296, 62, 24),
+                         Fixed(ExerciseText::ReadWordHint));
+  BuildReadingBoxes(QPoint(226, 299), Fixed(ExerciseText::ChangeFontStileRussian), false);
   SetScreenControls(Label5, Label19, Image21);
 }
 
 void TTraining2Form::ShowTexts() {
   CountedExerciseForm::ShowTexts();
-  Label5->setText(Russian() ? QString::fromUtf8("Вспомните слово и нажмите кн. SHOW, чтобы проверить себя")
-                            : "Recall the meaning of this word and click on SHOW to check yourself");
-  Image18->SetCaption(Russian() ? QString::fromUtf8("Я знаю") : "I know");
+  Label5->setText(Text(ExerciseText::RecallWord));
+  Image18->SetCaption(Text(ExerciseText::IKnow));
 }
 
 void TTraining2Form::ApplyFonts() {
@@ -64,9 +65,9 @@ void TTraining2Form::RenderSession() {
 void TTraining2Form::ShowStart(const SessionScreen& common) {
   ExerciseForm::ShowStart(common);
   const auto& screen = session_.Screen();
-  if (screen.Phase == FlashCardPhase::Asked) Image31->SetCaption("SHOW");
+  if (screen.Phase == FlashCardPhase::Asked) Image31->SetCaption(Fixed(ExerciseText::Show));
   if (screen.Phase == FlashCardPhase::Revealed) {
-    Image31->SetCaption(Russian() ? QString::fromUtf8("Я не знаю") : "I do not know");
+    Image31->SetCaption(Text(ExerciseText::IDoNotKnow));
     Image31->SetCaptionColour(theme::kYellow);
   }
   const bool revealed = screen.Phase == FlashCardPhase::Revealed;
