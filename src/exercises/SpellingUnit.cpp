@@ -41,6 +41,7 @@ TSpellingForm::TSpellingForm(AppContext& context)
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kQuestionPanel);
   Image1->AddDecoration(PaintAnswerFrame);
+  hintTime_ = new HintDisplayTime(this);
 
   // The two switches under "Help".
   MakeLabel(this, "HelpTitle", Fixed(ExerciseText::Help), QRect(40, 36, 120, 16), theme::kSilver, theme::InterfaceFont(11, true));
@@ -179,6 +180,8 @@ void TSpellingForm::Label7Click() {
   Render({});
 }
 
-void TSpellingForm::Label7MouseMove() { SetHintDisplayTime(kHintDisplayTime); }
+void TSpellingForm::Label7MouseMove() { hintTime_->Set(kHintDisplayTime); }
+
+int TSpellingForm::HintTime() const { return hintTime_->Milliseconds(); }
 
 }  // namespace zelto

@@ -13,6 +13,7 @@
 namespace zelto {
 
 class CodePageValidator;
+class HintDisplayTime;
 
 class TSpellingForm : public CountedExerciseForm {
   Q_OBJECT
@@ -23,6 +24,9 @@ class TSpellingForm : public CountedExerciseForm {
   explicit TSpellingForm(AppContext& context);
 
   SpellingSession& Session() override { return session_; }
+  // How long the program's hints stay, once the spell check switch was
+  // hovered; -1 before.
+  int HintTime() const;
 
   QLabel* Label31;  // the translation
   QLabel* Label32;  // the word, when shown
@@ -54,6 +58,7 @@ class TSpellingForm : public CountedExerciseForm {
 
   SpellingSession session_;
   CodePageValidator* validator_;
+  HintDisplayTime* hintTime_;
 };
 
 }  // namespace zelto

@@ -9,7 +9,6 @@
 #include "ExerciseWindowSupport.h"
 #include "GlsBuilder.h"
 #include "GuiTestSupport.h"
-#include "exercises/HintDisplayTime.h"
 #include "shell/MainUnit.h"
 #include "exercises/SpellingUnit.h"
 #include "core/exercises/SessionRules.h"
@@ -286,8 +285,17 @@ TEST(SpellingWindow, MovingOverSpellCheckKeepsEveryHintSixSeconds) {
   SpellingRun r;
   r.InSpelling([&] {
     MoveTo(r.form()->Label7, QPoint(5, 5));
-    EXPECT_EQ(HintDisplayTime(), 6000);
+    EXPECT_EQ(r.form()->HintTime(), 6000);
   });
+}
+
+TEST(SpellingWindow, TheHintTimeEndsWithItsProgramRun) {
+  {
+    SpellingRun first;
+    first.InSpelling([&] { MoveTo(first.form()->Label7, QPoint(5, 5)); });
+  }
+  SpellingRun second;
+  second.InSpelling([&] { EXPECT_EQ(second.form()->HintTime(), -1); });
 }
 
 TEST(SpellingWindow, CompleteListOpensCompleteWithABeepAndNothingToAnswer) {
