@@ -50,10 +50,12 @@ TBoxForm::TBoxForm(AppContext& context)
 
   Label31 = MakeLabel(this, "Label31", {}, QRect(30, 110, 548, 22), theme::kMaroon, PixelFont({}, 15, true));
   Label32 = MakeLabel(this, "Label32", {}, QRect(kRowLeft, 134, 420, 18), theme::kGray, theme::InterfaceFont(11));
-  Image101 = new CubeRow(this, "Image101", QPoint(kRowLeft, kSourceRowTop));
+  Image101 = new CubeRow(this, "Image101", QPoint(kRowLeft, kSourceRowTop), Fixed(ExerciseText::LettersRow),
+                         Fixed(ExerciseText::CubeUnused));
   Label5 = MakeLabel(this, "Label5", {}, QRect(kRowLeft, 182, kCubeRowWidth, 28), theme::kNavy,
                      PixelFont({}, 19, false));
-  Image102 = new CubeRow(this, "Image102", QPoint(kRowLeft, kAnswerRowTop));
+  Image102 = new CubeRow(this, "Image102", QPoint(kRowLeft, kAnswerRowTop), Fixed(ExerciseText::WordRow),
+                         Fixed(ExerciseText::CubeUsed));
   connect(Image101, &CubeRow::mouseDown, this, [this](int x) { Image101MouseDown(x); });
   connect(Image101, &CubeRow::mouseMoved, this, [this](int x) { Image101MouseMove(x); });
   connect(Image102, &CubeRow::mouseDown, this, [this](int x) { Image102MouseDown(x); });

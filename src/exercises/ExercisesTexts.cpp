@@ -64,6 +64,12 @@ constexpr std::array<BiText, static_cast<std::size_t>(T::Count)> kTexts = [] {
   set(T::WordsDone, Single("words done"));
   set(T::Progress, Single("Progress"));
   set(T::HintButton, Single("hint"));
+  // For assistive technology.
+  set(T::LettersRow, Single("Letters"));
+  set(T::WordRow, Single("Composed word"));
+  set(T::CubeUnused, Single("not used"));
+  set(T::CubeUsed, Single("used"));
+  set(T::BlankCube, Single("space"));
   return t;
 }();
 

@@ -58,6 +58,11 @@ enum class ExerciseText {
   WordsDone,
   Progress,
   HintButton,
+  LettersRow,
+  WordRow,
+  CubeUnused,
+  CubeUsed,
+  BlankCube,
   Count
 };
 

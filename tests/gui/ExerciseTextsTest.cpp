@@ -14,7 +14,7 @@ TEST(ExerciseTexts, EveryTextForBothLanguagesHasBothForms) {
        "Click START button", "OK!", "Try again", "Back to main window", "Back to main", "Direction",
        "Exercise direction", "SHOW", "Help", " When the Hint is ON, you cannot icrease your score. ",
        " When the Spell check is ON, you increase your score if you don't make any mistakes. ", "Read the word",
-       "words total", "words done", "Progress", "hint"});
+       "words total", "words done", "Progress", "hint", "Letters", "Composed word", "not used", "used", "space"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // completion, reading and captions.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QImage>
 
@@ -181,6 +182,46 @@ TEST(WordBoxWindow, SolvingAgainAfterTakingACubeBackScoresOnce) {
     EXPECT_EQ(r.state().SolvedCount, 2);
   });
   EXPECT_EQ(r.Score(), 1);
+}
+
+TEST(WordBoxWindow, ScreenReadersReadEachCubesLetterAndWhetherItIsUsedAndCanPressIt) {
+  BoxRun r({{"to go"}});
+  r.InBox([&] {
+    auto* f = r.form();
+    f->Image31->Click();
+    ClickAt(f->Image101, CubeCentre(0));
+    const struct {
+      CubeRow* row;
+      const char* title;
+      const char* state;
+    } rows[] = {{f->Image101, "Letters", "not used"}, {f->Image102, "Composed word", "used"}};
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.title);
+      QAccessibleInterface* list = QAccessible::queryAccessibleInterface(row.row);
+      ASSERT_NE(list, nullptr);
+      EXPECT_EQ(list->text(QAccessible::Name), row.title);
+      const AnsiString& letters = row.row->Letters();
+      ASSERT_EQ(list->childCount(), static_cast<int>(letters.size()));
+      for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* cube = list->child(i);
+        ASSERT_NE(cube, nullptr);
+        const char letter = letters[static_cast<std::size_t>(i)];
+        EXPECT_EQ(cube->text(QAccessible::Name), letter == ' ' ? QString("space") : QString(QChar(letter)));
+        EXPECT_EQ(cube->text(QAccessible::Description), row.state);
+        EXPECT_EQ(cube->role(), QAccessible::Button);
+        EXPECT_EQ(list->indexOfChild(cube), i);
+        EXPECT_EQ(cube->parent(), list);
+      }
+    }
+    // Pressing the second upper cube moves it down as a click does; the
+    // place it left is gone for a screen reader too.
+    QAccessibleInterface* upper = QAccessible::queryAccessibleInterface(f->Image101);
+    const char moved = f->Image101->Letters()[1];
+    upper->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(f->Image102->Letters().back(), moved);
+    EXPECT_EQ(upper->childCount(), 3);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->Image102)->childCount(), 2);
+  });
 }
 
 TEST(WordBoxWindow, AClickBesideTheCubesChangesNothing) {
