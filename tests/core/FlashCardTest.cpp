@@ -34,19 +34,20 @@ TEST(FlashCardStates, ButtonsWalkThroughTheCardCycle) {
     int attempts, correct;
     std::uint16_t scoreOfFirstCard;
     bool wordShown, instruction, rightPicture;
+    int percent;  // counted before the next card is drawn
   };
   // Alphabetical order over three entries: cards come as entries 1, 2, 3, 1...
   const Step steps[] = {
-      {kMain, FlashCardPhase::Asked, 1, 1, 0, 0, false, true, false},      // START
-      {kIKnow, FlashCardPhase::Asked, 1, 1, 0, 0, false, true, false},     // not revealed: ignored
-      {kMain, FlashCardPhase::Revealed, 0, 1, 0, 0, true, true, false},    // SHOW
-      {kMain, FlashCardPhase::Asked, 1, 2, 0, 0, false, false, false},     // "I do not know"
-      {kMain, FlashCardPhase::Revealed, 0, 2, 0, 0, true, false, false},   // SHOW card 2
-      {kIKnow, FlashCardPhase::Asked, 1, 3, 1, 0, false, false, true},     // "I know" card 2
-      {kMain, FlashCardPhase::Revealed, 0, 3, 1, 0, true, false, false},   // SHOW card 3
-      {kMain, FlashCardPhase::Asked, 1, 4, 1, 0, false, false, false},     // "I do not know"
-      {kMain, FlashCardPhase::Revealed, 0, 4, 1, 0, true, false, false},   // SHOW card 1
-      {kIKnow, FlashCardPhase::Asked, 1, 5, 2, 1, false, false, true},     // "I know" card 1
+      {kMain, FlashCardPhase::Asked, 1, 1, 0, 0, false, true, false, 0},        // START
+      {kIKnow, FlashCardPhase::Asked, 1, 1, 0, 0, false, true, false, 0},       // not revealed: ignored
+      {kMain, FlashCardPhase::Revealed, 0, 1, 0, 0, true, true, false, 0},      // SHOW
+      {kMain, FlashCardPhase::Asked, 1, 2, 0, 0, false, false, false, 0},       // "I do not know"
+      {kMain, FlashCardPhase::Revealed, 0, 2, 0, 0, true, false, false, 0},     // SHOW card 2
+      {kIKnow, FlashCardPhase::Asked, 1, 3, 1, 0, false, false, true, 50},      // "I know" card 2
+      {kMain, FlashCardPhase::Revealed, 0, 3, 1, 0, true, false, false, 50},    // SHOW card 3
+      {kMain, FlashCardPhase::Asked, 1, 4, 1, 0, false, false, false, 33},      // "I do not know"
+      {kMain, FlashCardPhase::Revealed, 0, 4, 1, 0, true, false, false, 33},    // SHOW card 1
+      {kIKnow, FlashCardPhase::Asked, 1, 5, 2, 1, false, false, true, 50},      // "I know" card 1
   };
   Cards cards(3);
   cards.session.ClickOrder(WalkOrder::Alphabetical);
@@ -69,6 +70,7 @@ TEST(FlashCardStates, ButtonsWalkThroughTheCardCycle) {
     EXPECT_EQ(!cards.screen().Word.empty(), s.wordShown) << "step " << number;
     EXPECT_EQ(cards.screen().InstructionVisible, s.instruction) << "step " << number;
     EXPECT_EQ(cards.screen().RightPicture, s.rightPicture) << "step " << number;
+    EXPECT_EQ(cards.screen().Counters.Percent, s.percent) << "step " << number;
     EXPECT_EQ(cards.screen().Status, StatusLine::Hidden) << "step " << number;
     EXPECT_EQ(cards.screen().Card, ExerciseList::Numbered('t', cards.card())) << "step " << number;
   }

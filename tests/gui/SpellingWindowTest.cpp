@@ -56,6 +56,7 @@ TEST(SpellingWindow, AnswerScoresOnlyWithoutHelpAndBeepsAtAMistakeWithSpellCheck
       {"plain, a wrong letter corrected", false, false, "hx\bouse", 0, true},
       {"spell check, clean", false, true, "house", 0, true},
       {"spell check, a wrong letter corrected", false, true, "hx\bouse", 1, false},
+      {"spell check, a wrong last letter corrected", false, true, "housx\be", 1, false},
       {"spell check, longer than the word", false, true, "houses\b", 0, true},
       {"hint", true, false, "house", 0, false},
   };
