@@ -50,6 +50,7 @@ class ExerciseForm : public ModeForm {
   QLabel* Label3b;         // completion text
 
   QLabel* Label10() const { return Image31->Caption(); }
+  PictureButton* ReadButton() const { return readButton_; }
 
   void Label8Click(WalkOrder order);
   void CheckBox2Click() { ApplyFonts(); }

@@ -25,11 +25,7 @@ struct SpellingRun {
   explicit SpellingRun(const std::vector<std::string>& words = {"house"}, const QString& language = "0") {
     GlsBuilder file("En", "Ru");
     for (const auto& word : words) file.Entry(word, "haus", kHouse, kNow);
-    run.dir.WriteFile("Data/Words.gls", file.Bytes());
-    run.WriteCatalogue({"Words"});
-    run.Start();
-    if (language == "1") run.Main().Label24Click();
-    run.OpenList("Words");
+    run.StartWithWords(file.Bytes(), language == "1");
   }
   void InSpelling(const std::function<void()>& steps) { InModeWindow(run.Main().Image40, form(), steps); }
   TSpellingForm* form() const { return &run.context->Get<TSpellingForm>(); }

@@ -32,11 +32,7 @@ struct BoxRun {
       auto& r = file.Entry(w.word, "", "tr " + w.word, kNow);
       GlsBuilder::SetProgress(r, slot::kWordBox, w.score, 0, kNow);
     }
-    run.dir.WriteFile("Data/Words.gls", file.Bytes());
-    run.WriteCatalogue({"Words"});
-    run.Start();
-    if (language == "1") run.Main().Label24Click();
-    run.OpenList("Words");
+    run.StartWithWords(file.Bytes(), language == "1");
   }
   void InBox(const std::function<void()>& steps) { InModeWindow(run.Main().Image58, form(), steps); }
   TBoxForm* form() const { return &run.context->Get<TBoxForm>(); }
