@@ -27,8 +27,8 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
 }  // namespace
 
 TBoxForm::TBoxForm(AppContext& context)
-    : ExerciseForm(context,
-                   {"BoxForm", "Label2", Fixed(ExerciseText::BackToMainWindow), RestoreTarget::Box, false, VoiceReport::TwoMessages}),
+    : ExerciseForm(context, {"BoxForm", "Label2", Fixed(ExerciseText::BackToMainWindow), RestoreTarget::Box, false,
+                             VoiceReport::TwoMessages}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kWordPanel);
   Image1->AddDecoration([](QPainter& p) {
@@ -39,8 +39,10 @@ TBoxForm::TBoxForm(AppContext& context)
 
   BuildOrder("Image18", "Image19", QPoint(184, 36));
 
-  MakeLabel(this, "Label14", Fixed(ExerciseText::WordsTotal), QRect(272, 46, 80, 18), theme::kCaptionColour, theme::InterfaceFont(11));
-  MakeLabel(this, "Label16", Fixed(ExerciseText::WordsDone), QRect(272, 70, 80, 18), theme::kCaptionColour, theme::InterfaceFont(11));
+  MakeLabel(this, "Label14", Fixed(ExerciseText::WordsTotal), QRect(272, 46, 80, 18), theme::kCaptionColour,
+            theme::InterfaceFont(11));
+  MakeLabel(this, "Label16", Fixed(ExerciseText::WordsDone), QRect(272, 70, 80, 18), theme::kCaptionColour,
+            theme::InterfaceFont(11));
   Label13 = MakeLabel(this, "Label13", "0", QRect(356, 46, 70, 18), theme::kWhite, theme::InterfaceFont(12, true));
   Label15 = MakeLabel(this, "Label15", "0", QRect(356, 70, 70, 18), theme::kWhite, theme::InterfaceFont(12, true));
   MakeLabel(this, "ProgressTitle", Fixed(ExerciseText::Progress), QRect(462, 33, 150, 15), theme::kSilver,

@@ -55,12 +55,12 @@ void ExerciseForm::BuildOrder(const QString& alphabeticalMarker, const QString& 
   MakeLabel(this, "OrderTitle", Fixed(ExerciseText::Order), QRect(at.x() + 16, at.y(), 70, 16), theme::kSilver,
             theme::InterfaceFont(11, true));
   alphabeticalMarker_ = AddMarker(alphabeticalMarker, at + QPoint(2, 22));
-  Label8 = new ClickLabel(this, "Label8", Fixed(ExerciseText::Alphabetical), QRect(at + QPoint(18, 19), QSize(60, 18)), theme::kWhite,
-                          theme::InterfaceFont(12, true));
+  Label8 = new ClickLabel(this, "Label8", Fixed(ExerciseText::Alphabetical), QRect(at + QPoint(18, 19), QSize(60, 18)),
+                          theme::kWhite, theme::InterfaceFont(12, true));
   Label8->setToolTip(Fixed(ExerciseText::AlphabeticalHint));
   randomMarker_ = AddMarker(randomMarker, at + QPoint(2, 43));
-  Label9 = new ClickLabel(this, "Label9", Fixed(ExerciseText::Random), QRect(at + QPoint(18, 40), QSize(60, 18)), theme::kWhite,
-                          theme::InterfaceFont(12, true));
+  Label9 = new ClickLabel(this, "Label9", Fixed(ExerciseText::Random), QRect(at + QPoint(18, 40), QSize(60, 18)),
+                          theme::kWhite, theme::InterfaceFont(12, true));
   Label9->setToolTip(Fixed(ExerciseText::RandomHint));
   connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
   connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
@@ -140,8 +140,8 @@ void ExerciseForm::BuildReadingBoxes(const QPoint& at, const QString& fontHint, 
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setGeometry(QRect(at, QSize(18, 18)));
   CheckBox1->setToolTip(Fixed(ExerciseText::AutoReadHint));
-  autoCaption_ = MakeLabel(this, "AutoCaption", Fixed(ExerciseText::Auto), QRect(at + QPoint(19, 0), QSize(36, 18)), theme::kCaptionColour,
-                           theme::InterfaceFont(11));
+  autoCaption_ = MakeLabel(this, "AutoCaption", Fixed(ExerciseText::Auto), QRect(at + QPoint(19, 0), QSize(36, 18)),
+                           theme::kCaptionColour, theme::InterfaceFont(11));
   CheckBox1->setVisible(withAutoRead);
   autoCaption_->setVisible(withAutoRead);
   const QPoint fontAt = at + QPoint(withAutoRead ? 58 : 0, 0);
@@ -150,8 +150,8 @@ void ExerciseForm::BuildReadingBoxes(const QPoint& at, const QString& fontHint, 
   CheckBox2->setGeometry(QRect(fontAt, QSize(18, 18)));
   CheckBox2->setChecked(true);
   CheckBox2->setToolTip(fontHint);
-  MakeLabel(this, "FontCaption", Fixed(ExerciseText::Font), QRect(fontAt + QPoint(19, 0), QSize(36, 18)), theme::kCaptionColour,
-            theme::InterfaceFont(11));
+  MakeLabel(this, "FontCaption", Fixed(ExerciseText::Font), QRect(fontAt + QPoint(19, 0), QSize(36, 18)),
+            theme::kCaptionColour, theme::InterfaceFont(11));
   connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
 }
 
@@ -165,13 +165,12 @@ void ExerciseForm::FormShow() {
 }
 
 void ExerciseForm::PrepareSpeech() {
-  auto* readButton = readButton_;
   auto& speech = *ctx_.Speech;
   const bool selected = speech.VoiceSelected();
   if (selected) speech.OpenSelectedVoice(ctx_.settings[Settings::kVoice]);
   speech.SendSpeedTag(ctx_.Main.SpeechSpeed);
-  readButton->SetEnabled(selected);
-  readButton->SetCaptionColour(selected ? theme::kLime : theme::kBlack);
+  readButton_->SetEnabled(selected);
+  readButton_->SetCaptionColour(selected ? theme::kLime : theme::kBlack);
   CheckBox1->setEnabled(selected);
 }
 

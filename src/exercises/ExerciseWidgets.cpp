@@ -107,7 +107,8 @@ void ShowStatusLine(QLabel* label, StatusLine status) {
 }
 
 QLabel* BuildRecordCount(QWidget* form) {
-  MakeLabel(form, "RecordsCaption", Fixed(ExerciseText::Records), QRect(420, 8, 60, 16), theme::kCaptionColour, theme::InterfaceFont(11));
+  MakeLabel(form, "RecordsCaption", Fixed(ExerciseText::Records), QRect(420, 8, 60, 16), theme::kCaptionColour,
+            theme::InterfaceFont(11));
   return MakeLabel(form, "Label18", {}, QRect(376, 8, 40, 16), theme::kCaptionColour, theme::InterfaceFont(11, true),
                    Qt::AlignRight | Qt::AlignVCenter);
 }

@@ -59,7 +59,8 @@ constexpr std::array<BiText, static_cast<std::size_t>(T::Count)> kTexts = [] {
   set(T::TypeWordHere, Both("Type the word/phrase here", "Напечатайте слово/фразу в этом окне"));
   set(T::ReadTheWordHint, Single("Read the word"));
 
-  set(T::ComposeWord, Both("Compose word/phrase using this set of letters", "Составьте слово из набора букв-кубиков"));
+  set(T::ComposeWord,
+      Both("Compose word/phrase using this set of letters", "Составьте слово из набора букв-кубиков"));
   set(T::WordsTotal, Single("words total"));
   set(T::WordsDone, Single("words done"));
   set(T::Progress, Single("Progress"));

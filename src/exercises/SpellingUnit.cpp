@@ -36,15 +36,16 @@ void PaintAnswerFrame(QPainter& p) {
 }  // namespace
 
 TSpellingForm::TSpellingForm(AppContext& context)
-    : CountedExerciseForm(context, {"SpellingForm", "Label2", Fixed(ExerciseText::BackToMain), RestoreTarget::Spelling, true,
-                                    VoiceReport::OneMessage}),
+    : CountedExerciseForm(context, {"SpellingForm", "Label2", Fixed(ExerciseText::BackToMain), RestoreTarget::Spelling,
+                                    true, VoiceReport::OneMessage}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kQuestionPanel);
   Image1->AddDecoration(PaintAnswerFrame);
   hintTime_ = new HintDisplayTime(this);
 
   // The two switches under "Help".
-  MakeLabel(this, "HelpTitle", Fixed(ExerciseText::Help), QRect(40, 36, 120, 16), theme::kSilver, theme::InterfaceFont(11, true));
+  MakeLabel(this, "HelpTitle", Fixed(ExerciseText::Help), QRect(40, 36, 120, 16), theme::kSilver,
+            theme::InterfaceFont(11, true));
   Image16 = AddMarker("Image16", QPoint(26, 58));
   Label6 = new ClickLabel(this, "Label6", Fixed(ExerciseText::GetAHint), QRect(42, 55, 136, 18), theme::kWhite,
                           theme::InterfaceFont(12, true));

@@ -15,8 +15,8 @@ const QRect kQuestionPanel(20, 104, 610, 188);
 }  // namespace
 
 TTraining1Form::TTraining1Form(AppContext& context)
-    : CountedExerciseForm(context, {"Training1Form", "Label20", Fixed(ExerciseText::BackToMainWindow), RestoreTarget::Training1,
-                                    true, VoiceReport::TwoMessages}),
+    : CountedExerciseForm(context, {"Training1Form", "Label20", Fixed(ExerciseText::BackToMainWindow),
+                                    RestoreTarget::Training1, true, VoiceReport::TwoMessages}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kQuestionPanel);
 

@@ -12,8 +12,8 @@ const QRect kCardPanel(20, 104, 610, 160);
 }  // namespace
 
 TTraining2Form::TTraining2Form(AppContext& context)
-    : CountedExerciseForm(context, {"Training2Form", "Label20", Fixed(ExerciseText::BackToMainWindow), RestoreTarget::Training2,
-                                    true, VoiceReport::OneMessage}),
+    : CountedExerciseForm(context, {"Training2Form", "Label20", Fixed(ExerciseText::BackToMainWindow),
+                                    RestoreTarget::Training2, true, VoiceReport::OneMessage}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kCardPanel);
 

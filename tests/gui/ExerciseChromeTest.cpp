@@ -31,8 +31,10 @@ struct Window {
 };
 
 const Window kWindows[] = {
-    {"Spelling", &TMainForm::Image40, [](AppContext& c) -> ExerciseForm* { return &c.Get<TSpellingForm>(); }, RestoreTarget::Spelling, true},
-    {"WordBox", &TMainForm::Image58, [](AppContext& c) -> ExerciseForm* { return &c.Get<TBoxForm>(); }, RestoreTarget::Box, false},
+    {"Spelling", &TMainForm::Image40, [](AppContext& c) -> ExerciseForm* { return &c.Get<TSpellingForm>(); },
+     RestoreTarget::Spelling, true},
+    {"WordBox", &TMainForm::Image58, [](AppContext& c) -> ExerciseForm* { return &c.Get<TBoxForm>(); },
+     RestoreTarget::Box, false},
 };
 
 class ExerciseChrome : public ::testing::TestWithParam<Window> {
