@@ -11,7 +11,6 @@ namespace zelto {
 
 namespace {
 
-const QColor kCaptionColour(0xd8, 0xe2, 0xf5);
 const QRect kWordPanel(20, 104, 610, 188);
 const QRect kProgressFrame(461, 49, 151, 49);
 constexpr int kRowLeft = 37;  // the rows in the middle of the panel
@@ -28,7 +27,8 @@ QFont PixelFont(const QString& family, int pixels, bool bold) {
 }  // namespace
 
 TBoxForm::TBoxForm(AppContext& context)
-    : ExerciseForm(context, {"BoxForm", "Label2", "Back to main window", RestoreTarget::Box, false, VoiceReport::TwoMessages}),
+    : ExerciseForm(context, {"BoxForm", "Label2", Fixed(ExerciseText::BackToMainWindow), RestoreTarget::Box, false,
+                             VoiceReport::TwoMessages}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kWordPanel);
   Image1->AddDecoration([](QPainter& p) {
@@ -38,24 +38,26 @@ TBoxForm::TBoxForm(AppContext& context)
   connect(Image1, &FrameBackground::mouseMoved, this, [this] { Image1MouseMove(); });
 
   BuildOrder("Image18", "Image19", QPoint(184, 36));
-  connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
-  connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
 
-  MakeLabel(this, "Label14", "words total", QRect(272, 46, 80, 18), kCaptionColour, theme::InterfaceFont(11));
-  MakeLabel(this, "Label16", "words done", QRect(272, 70, 80, 18), kCaptionColour, theme::InterfaceFont(11));
+  MakeLabel(this, "Label14", Fixed(ExerciseText::WordsTotal), QRect(272, 46, 80, 18), theme::kCaptionColour,
+            theme::InterfaceFont(11));
+  MakeLabel(this, "Label16", Fixed(ExerciseText::WordsDone), QRect(272, 70, 80, 18), theme::kCaptionColour,
+            theme::InterfaceFont(11));
   Label13 = MakeLabel(this, "Label13", "0", QRect(356, 46, 70, 18), theme::kWhite, theme::InterfaceFont(12, true));
   Label15 = MakeLabel(this, "Label15", "0", QRect(356, 70, 70, 18), theme::kWhite, theme::InterfaceFont(12, true));
-  MakeLabel(this, "ProgressTitle", "Progress", QRect(462, 33, 150, 15), theme::kSilver,
+  MakeLabel(this, "ProgressTitle", Fixed(ExerciseText::Progress), QRect(462, 33, 150, 15), theme::kSilver,
             theme::InterfaceFont(11, true));
   Image20 = new ProgressView(this, "Image20", kProgressFrame.topLeft() + QPoint(1, 1));
   BuildCompletion(QRect(20, 36, 425, 64), false);
 
   Label31 = MakeLabel(this, "Label31", {}, QRect(30, 110, 548, 22), theme::kMaroon, PixelFont({}, 15, true));
   Label32 = MakeLabel(this, "Label32", {}, QRect(kRowLeft, 134, 420, 18), theme::kGray, theme::InterfaceFont(11));
-  Image101 = new CubeRow(this, "Image101", QPoint(kRowLeft, kSourceRowTop));
+  Image101 = new CubeRow(this, "Image101", QPoint(kRowLeft, kSourceRowTop), Fixed(ExerciseText::LettersRow),
+                         Fixed(ExerciseText::CubeUnused));
   Label5 = MakeLabel(this, "Label5", {}, QRect(kRowLeft, 182, kCubeRowWidth, 28), theme::kNavy,
                      PixelFont({}, 19, false));
-  Image102 = new CubeRow(this, "Image102", QPoint(kRowLeft, kAnswerRowTop));
+  Image102 = new CubeRow(this, "Image102", QPoint(kRowLeft, kAnswerRowTop), Fixed(ExerciseText::WordRow),
+                         Fixed(ExerciseText::CubeUsed));
   connect(Image101, &CubeRow::mouseDown, this, [this](int x) { Image101MouseDown(x); });
   connect(Image101, &CubeRow::mouseMoved, this, [this](int x) { Image101MouseMove(x); });
   connect(Image102, &CubeRow::mouseDown, this, [this](int x) { Image102MouseDown(x); });
@@ -65,30 +67,21 @@ TBoxForm::TBoxForm(AppContext& context)
                      Qt::AlignRight | Qt::AlignVCenter);
   Image2 = AddAnswerPicture("Image2", QRect(586, 244, 35, 36), true);
 
-  Image10 = AddCommandButton({"Image10", "Image10Pressed", "Label6", "Image9"}, QRect(150, 296, 62, 24), "hint",
-                             "Get a hint");
+  Image10 = AddCommandButton({"Image10", "Image10Pressed", "Label6", "Image9"}, QRect(150, 296, 62, 24),
+                             Fixed(ExerciseText::HintButton), Fixed(ExerciseText::GetAHint));
   connect(Image10, &PictureButton::activated, this, [this] { Image10MouseUp(); });
-  Image16 = AddCommandButton({"Image16", "Image16Pressed", "Label7", "Image15"}, QRect(218, 296, 62, 24), "read",
-                             "Read word");
-  connect(Image16, &PictureButton::activated, this, [this] { Image16MouseUp(); });
-  BuildReadingBoxes(QPoint(294, 299), QString::fromUtf8("Изменить стиль шрифта"), true);
-  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+  Image16 = AddReadButton({"Image16", "Image16Pressed", "Label7", "Image15"}, QRect(218, 296, 62, 24),
+                          Fixed(ExerciseText::ReadWordHint));
+  BuildReadingBoxes(QPoint(294, 299), Fixed(ExerciseText::ChangeFontStileRussian), true);
 
   connect(Image31, &PictureButton::pressedDown, this, [this] { Image31MouseDown(); });
   connect(Image31, &PictureButton::activated, this, [this] { Image31MouseUp(); });
-  ShowOrder(session_.State().OrderMode);
+  SetScreenControls(Label32, Label3, Image2, Image20);
 }
 
-void TBoxForm::FormShow() {
-  const auto& list = *ctx_.ActiveWordList;
-  ShowListFrame(FromUtf8(list.ListName));
-  SetCompletionCaptions();
-  Label32->setText(Russian() ? QString::fromUtf8("Составьте слово из набора букв-кубиков")
-                             : "Compose word/phrase using this set of letters");
-  random_.Reseed(SeedFromTime());
-  const Effects effects = session_.Show();
-  PrepareSpeech(Image16);
-  Render(effects);
+void TBoxForm::ShowTexts() {
+  ExerciseForm::ShowTexts();
+  Label32->setText(Text(ExerciseText::ComposeWord));
 }
 
 void TBoxForm::ApplyFonts() {
@@ -99,38 +92,28 @@ void TBoxForm::ApplyFonts() {
   Image102->SetFontFamily(main.Font1);
 }
 
-void TBoxForm::DrawRows() {
-  const auto& state = session_.State();
-  Image101->SetLetters(state.RemainingLetters);
-  Image102->SetLetters(state.ComposedLetters);
-}
-
-void TBoxForm::Render(const Effects& effects) {
+void TBoxForm::RenderSession() {
   const auto& screen = session_.Screen();
-  ApplyFonts();
-  ShowOrder(session_.State().OrderMode);
+  const auto& state = session_.State();
   Label31->setText(FromAnsi(screen.Translation));
   Label5->setText(FromAnsi(screen.Hint));
-  Label32->setVisible(screen.InstructionVisible);
-  DrawRows();
-
-  ShowStatusLine(Label3, screen.Status);
-  // A window that opens complete does not ask for a START it has disabled.
-  const bool askingForStart = screen.Status == StatusLine::ClickStart && screen.Complete;
-  Label3->setVisible(screen.Status != StatusLine::Hidden && !askingForStart);
-  Image2->setVisible(screen.RightPicture);
-
-  Image31->SetEnabled(screen.StartEnabled);
-  Image31->SetCaption(screen.StartCaptionNext ? "NEXT" : "START");
-  Image31->SetCaptionColour(screen.Complete ? theme::kBlack : theme::kLime);
+  Image101->SetLetters(state.RemainingLetters);
+  Image102->SetLetters(state.ComposedLetters);
   Label13->setText(QString::number(screen.WordsTotal));
   Label15->setText(QString::number(screen.WordsDone));
-  Image20->SetPicture(screen.Progress);
-  ShowCompletion(screen.Complete);
-  if (effects.Beep) Beep();
 }
 
-void TBoxForm::Image31MouseDown() { Image31->SetCaption("NEXT"); }
+void TBoxForm::ShowStart(const SessionScreen& screen) {
+  ExerciseForm::ShowStart(screen);
+  if (screen.Complete) Image31->SetCaptionColour(theme::kBlack);
+}
+
+bool TBoxForm::StatusShown(const SessionScreen& screen) const {
+  const bool askingForStart = screen.Status == StatusLine::ClickStart && screen.Complete;
+  return ExerciseForm::StatusShown(screen) && !askingForStart;
+}
+
+void TBoxForm::Image31MouseDown() { Image31->SetCaption(Fixed(ExerciseText::Next)); }
 
 void TBoxForm::Image31MouseUp() { Render(session_.PressStart()); }
 
@@ -164,14 +147,5 @@ void TBoxForm::Image10MouseUp() {
   session_.ShowHint();
   Render({});
 }
-
-void TBoxForm::Image16MouseUp() { Speak(session_.SpokenWord()); }
-
-void TBoxForm::Label8Click(WalkOrder order) {
-  session_.ClickOrder(order);
-  ShowOrder(order);
-}
-
-void TBoxForm::CheckBox2Click() { ApplyFonts(); }
 
 }  // namespace zelto

@@ -19,7 +19,7 @@ class TBoxForm : public ExerciseForm {
 
   explicit TBoxForm(AppContext& context);
 
-  WordBoxSession& Session() { return session_; }
+  WordBoxSession& Session() override { return session_; }
 
   QLabel* Label31;  // the translation
   QLabel* Label32;  // instruction
@@ -44,17 +44,17 @@ class TBoxForm : public ExerciseForm {
   void Image102MouseMove(int x);
   void Image1MouseMove();
   void Image10MouseUp();
-  void Image16MouseUp();
-  void Label8Click(WalkOrder order);
-  void CheckBox2Click();
 
  protected:
-  void FormShow() override;
+  void ShowTexts() override;
+  void ApplyFonts() override;
+  void RenderSession() override;
+  // A window that opens complete shows its disabled START black.
+  void ShowStart(const SessionScreen& screen) override;
+  // ... and does not ask for a START it has disabled.
+  bool StatusShown(const SessionScreen& screen) const override;
 
  private:
-  void Render(const Effects& effects);
-  void ApplyFonts();
-  void DrawRows();
   void ShowCursor(CubeRow* row, int x);
 
   WordBoxSession session_;

@@ -2,6 +2,8 @@
 // pixels apart, each with one letter. The word box has two, the shuffled
 // letters above and the composed word below; a row reports where it is
 // pressed and where the mouse moves, and shows the hand over its cubes only.
+// Screen readers see the row as a list of cubes, each named by its letter,
+// described as used or not, and pressed as a click on it presses it.
 #pragma once
 
 #include <QWidget>
@@ -14,13 +16,18 @@ class CubeRow : public QWidget {
   Q_OBJECT
 
  public:
-  CubeRow(QWidget* parent, const QString& name, const QPoint& at);
+  // name: the object name; title: what the row is called for assistive
+  // technology; cubeState: what each of its cubes is ("used" or not).
+  CubeRow(QWidget* parent, const QString& name, const QPoint& at, const QString& title, const QString& cubeState);
 
   // The cubes' letters, left to right, in the font of the studied language.
   void SetLetters(const AnsiString& letters);
   void SetFontFamily(const QString& family);
   const AnsiString& Letters() const { return letters_; }
   const QFont& LetterFont() const { return letterFont_; }
+  const QString& CubeState() const { return cubeState_; }
+  // A press in the middle of cube i, as the mouse gives it.
+  void PressCube(int i);
 
   static const QColor kCubeFace;
   static const QColor kCubeBorder;
@@ -38,6 +45,7 @@ class CubeRow : public QWidget {
  private:
   AnsiString letters_;
   QFont letterFont_;
+  QString cubeState_;
 };
 
 }  // namespace zelto

@@ -9,10 +9,6 @@
 
 namespace zelto {
 
-namespace {
-const QColor kCaptionColour(0xd8, 0xe2, 0xf5);
-}  // namespace
-
 QFont WordFont(const QString& family, int pointSize, bool bold) {
   QFont font(family);
   font.setPointSize(pointSize);
@@ -24,7 +20,22 @@ ExerciseForm::ExerciseForm(AppContext& context, const ExerciseSetup& setup)
     : ModeForm(context, {setup.formName, setup.mainCaptionName, setup.mainHint, setup.restoreTarget,
                          setup.writesPositionOnHide}),
       report_(setup.report) {
-  Image31 = AddCommandButton({"Image31", "Image30", "Label10", "Image29"}, QRect(24, 296, 118, 24), "START");
+  Image31 = AddCommandButton({"Image31", "Image30", "Label10", "Image29"}, QRect(24, 296, 118, 24),
+                             Fixed(ExerciseText::Start));
+}
+
+PictureButton* ExerciseForm::AddReadButton(const ButtonNames& names, const QRect& picture, const QString& hint) {
+  readButton_ = AddCommandButton(names, picture, Fixed(ExerciseText::Read), hint);
+  connect(readButton_, &PictureButton::activated, this, [this] { Speak(Session().SpokenWord()); });
+  return readButton_;
+}
+
+void ExerciseForm::SetScreenControls(QLabel* instruction, QLabel* status, PictureImage* rightPicture,
+                                     ProgressView* progress) {
+  instruction_ = instruction;
+  statusLine_ = status;
+  rightPicture_ = rightPicture;
+  progress_ = progress;
 }
 
 PictureImage* ExerciseForm::AddMarker(const QString& name, const QPoint& at) {
@@ -41,16 +52,25 @@ PictureImage* ExerciseForm::AddAnswerPicture(const QString& name, const QRect& r
 }
 
 void ExerciseForm::BuildOrder(const QString& alphabeticalMarker, const QString& randomMarker, const QPoint& at) {
-  MakeLabel(this, "OrderTitle", "Order", QRect(at.x() + 16, at.y(), 70, 16), theme::kSilver,
+  MakeLabel(this, "OrderTitle", Fixed(ExerciseText::Order), QRect(at.x() + 16, at.y(), 70, 16), theme::kSilver,
             theme::InterfaceFont(11, true));
   alphabeticalMarker_ = AddMarker(alphabeticalMarker, at + QPoint(2, 22));
-  Label8 = new ClickLabel(this, "Label8", "A-B-C", QRect(at + QPoint(18, 19), QSize(60, 18)), theme::kWhite,
-                          theme::InterfaceFont(12, true));
-  Label8->setToolTip("Alphabetical order");
+  Label8 = new ClickLabel(this, "Label8", Fixed(ExerciseText::Alphabetical), QRect(at + QPoint(18, 19), QSize(60, 18)),
+                          theme::kWhite, theme::InterfaceFont(12, true));
+  Label8->setToolTip(Fixed(ExerciseText::AlphabeticalHint));
   randomMarker_ = AddMarker(randomMarker, at + QPoint(2, 43));
-  Label9 = new ClickLabel(this, "Label9", "Rand", QRect(at + QPoint(18, 40), QSize(60, 18)), theme::kWhite,
-                          theme::InterfaceFont(12, true));
-  Label9->setToolTip("Random order");
+  Label9 = new ClickLabel(this, "Label9", Fixed(ExerciseText::Random), QRect(at + QPoint(18, 40), QSize(60, 18)),
+                          theme::kWhite, theme::InterfaceFont(12, true));
+  Label9->setToolTip(Fixed(ExerciseText::RandomHint));
+  connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
+  connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
+  // A new session walks at random.
+  ShowOrder(WalkOrder::Random);
+}
+
+void ExerciseForm::Label8Click(WalkOrder order) {
+  Session().ClickOrder(order);
+  ShowOrder(order);
 }
 
 void ExerciseForm::ShowOrder(WalkOrder order) {
@@ -76,13 +96,9 @@ void ExerciseForm::BuildCompletion(const QRect& rect, bool withSecondLine) {
   ShowCompletion(false);
 }
 
-void ExerciseForm::SetCompletionCaptions() {
-  Label3b->setText(Russian() ? QString::fromUtf8("Поздравляем!  Вы закончили тренировку в данном режиме.")
-                             : "Congratulations! You have completed this training session now.");
-  if (Label3c) {
-    Label3c->setText(Russian() ? QString::fromUtf8("Через определенное время упражнение снова станет доступным.")
-                               : "This exercise will be soon available for training again.");
-  }
+void ExerciseForm::ShowTexts() {
+  Label3b->setText(Text(ExerciseText::Congratulations));
+  if (Label3c) Label3c->setText(Text(ExerciseText::AvailableAgain));
 }
 
 void ExerciseForm::ShowCompletion(bool shown) {
@@ -96,19 +112,36 @@ void ExerciseForm::ShowCompletion(bool shown) {
   }
 }
 
-void ExerciseForm::SetStartEnabled(bool enabled, bool captionNext) {
-  Image31->SetEnabled(enabled);
-  Image31->SetCaption(captionNext ? "NEXT" : "START");
-  Image31->SetCaptionColour(enabled ? theme::kLime : theme::kGray);
+void ExerciseForm::ShowStart(const SessionScreen& screen) {
+  Image31->SetEnabled(screen.StartEnabled);
+  Image31->SetCaption(Fixed(screen.StartCaptionNext ? ExerciseText::Next : ExerciseText::Start));
+  Image31->SetCaptionColour(screen.StartEnabled ? theme::kLime : theme::kGray);
+}
+
+void ExerciseForm::ShowCounters(const SessionScreen& screen) { progress_->SetPicture(screen.Progress); }
+
+void ExerciseForm::Render(const Effects& effects) {
+  const SessionScreen& screen = Session().CommonScreen();
+  ApplyFonts();
+  ShowOrder(Session().Common().OrderMode);
+  RenderSession();
+  instruction_->setVisible(screen.InstructionVisible);
+  ShowStatusLine(statusLine_, screen.Status);
+  statusLine_->setVisible(StatusShown(screen));
+  rightPicture_->setVisible(screen.RightPicture);
+  ShowStart(screen);
+  ShowCounters(screen);
+  ShowCompletion(screen.Complete);
+  if (effects.Beep) Beep();
 }
 
 void ExerciseForm::BuildReadingBoxes(const QPoint& at, const QString& fontHint, bool withAutoRead) {
   CheckBox1 = new QCheckBox(this);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setGeometry(QRect(at, QSize(18, 18)));
-  CheckBox1->setToolTip("Auto read");
-  autoCaption_ = MakeLabel(this, "AutoCaption", "Auto", QRect(at + QPoint(19, 0), QSize(36, 18)), kCaptionColour,
-                           theme::InterfaceFont(11));
+  CheckBox1->setToolTip(Fixed(ExerciseText::AutoReadHint));
+  autoCaption_ = MakeLabel(this, "AutoCaption", Fixed(ExerciseText::Auto), QRect(at + QPoint(19, 0), QSize(36, 18)),
+                           theme::kCaptionColour, theme::InterfaceFont(11));
   CheckBox1->setVisible(withAutoRead);
   autoCaption_->setVisible(withAutoRead);
   const QPoint fontAt = at + QPoint(withAutoRead ? 58 : 0, 0);
@@ -117,20 +150,27 @@ void ExerciseForm::BuildReadingBoxes(const QPoint& at, const QString& fontHint, 
   CheckBox2->setGeometry(QRect(fontAt, QSize(18, 18)));
   CheckBox2->setChecked(true);
   CheckBox2->setToolTip(fontHint);
-  MakeLabel(this, "FontCaption", "Font", QRect(fontAt + QPoint(19, 0), QSize(36, 18)), kCaptionColour,
-            theme::InterfaceFont(11));
+  MakeLabel(this, "FontCaption", Fixed(ExerciseText::Font), QRect(fontAt + QPoint(19, 0), QSize(36, 18)),
+            theme::kCaptionColour, theme::InterfaceFont(11));
+  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
 }
 
-void ExerciseForm::ShowListFrame(const QString& listName) { ShowFrame("Zelto - " + listName); }
+void ExerciseForm::FormShow() {
+  ShowFrame(Fixed(ExerciseText::TitlePrefix) + FromUtf8(ctx_.ActiveWordList->ListName));
+  ShowTexts();
+  random_.Reseed(SeedFromTime());
+  const Effects effects = Session().Show();
+  PrepareSpeech();
+  Render(effects);
+}
 
-void ExerciseForm::PrepareSpeech(PictureButton* readButton) {
-  readButton_ = readButton;
+void ExerciseForm::PrepareSpeech() {
   auto& speech = *ctx_.Speech;
   const bool selected = speech.VoiceSelected();
   if (selected) speech.OpenSelectedVoice(ctx_.settings[Settings::kVoice]);
   speech.SendSpeedTag(ctx_.Main.SpeechSpeed);
-  readButton->SetEnabled(selected);
-  readButton->SetCaptionColour(selected ? theme::kLime : theme::kBlack);
+  readButton_->SetEnabled(selected);
+  readButton_->SetCaptionColour(selected ? theme::kLime : theme::kBlack);
   CheckBox1->setEnabled(selected);
 }
 
@@ -144,5 +184,24 @@ void ExerciseForm::SpeakIfAutoRead(const Effects& effects) {
 }
 
 void ExerciseForm::Beep() { ctx_.Prompt().Beep(); }
+
+QString ExerciseForm::Text(ExerciseText id) const { return Tr(id, Russian() ? 1 : 0); }
+
+CountedExerciseForm::CountedExerciseForm(AppContext& context, const ExerciseSetup& setup)
+    : ExerciseForm(context, setup) {
+  Label18 = BuildRecordCount(this);
+  Counters = BuildCounterBand(this, Image1);
+}
+
+void CountedExerciseForm::ShowTexts() {
+  ExerciseForm::ShowTexts();
+  SetCounterCaptions(Counters, Russian() ? 1 : 0);
+  Label18->setText(QString::number(ctx_.ActiveWordList->EntryCount));
+}
+
+void CountedExerciseForm::ShowCounters(const SessionScreen& screen) {
+  ExerciseForm::ShowCounters(screen);
+  ShowCounterView(Counters, screen.Counters);
+}
 
 }  // namespace zelto

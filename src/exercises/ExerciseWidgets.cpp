@@ -5,6 +5,7 @@
 #include "ui/FramedWindow.h"
 #include "ui/Theme.h"
 #include "ui/Widgets.h"
+#include "exercises/ExercisesTexts.h"
 
 namespace zelto {
 
@@ -48,17 +49,13 @@ void EffectBar::paintEvent(QPaintEvent*) {
   if (lime > 0) painter.fillRect(QRect(0, kEffectBarHeight - lime, kEffectBarWidth, lime), theme::kLime);
 }
 
-namespace {
-const QColor kCaptionColour(0xd8, 0xe2, 0xf5);
-}  // namespace
-
 CounterBand BuildCounterBand(QWidget* form, FrameBackground* background) {
   background->AddDecoration([](QPainter& p) {
     p.setPen(QColor(0x0a, 0x16, 0x33));
     p.drawRect(QRect(461, 43, 151, 49));
   });
   auto caption = [form](const QString& name, int y) {
-    return MakeLabel(form, name, {}, QRect(272, y, 72, 18), kCaptionColour, theme::InterfaceFont(11));
+    return MakeLabel(form, name, {}, QRect(272, y, 72, 18), theme::kCaptionColour, theme::InterfaceFont(11));
   };
   auto value = [form](const QString& name, int y) {
     return MakeLabel(form, name, "0", QRect(346, y, 80, 18), theme::kWhite, theme::InterfaceFont(12, true));
@@ -82,24 +79,24 @@ void ShowCounterView(const CounterBand& band, const CounterView& view) {
   band.Bar->SetLimeHeight(view.LimeHeight);
 }
 
-void SetCounterCaptions(const CounterBand& band, bool russian) {
-  band.LearntCaption->setText(russian ? QString::fromUtf8("Выучено") : "Learnt");
-  band.CorrectCaption->setText(russian ? QString::fromUtf8("Верно") : "Correct");
-  band.CompleteCaption->setText(russian ? QString::fromUtf8("Эффект.") : "Complete");
+void SetCounterCaptions(const CounterBand& band, int interfaceLanguage) {
+  band.LearntCaption->setText(Tr(ExerciseText::Learnt, interfaceLanguage));
+  band.CorrectCaption->setText(Tr(ExerciseText::Correct, interfaceLanguage));
+  band.CompleteCaption->setText(Tr(ExerciseText::Complete, interfaceLanguage));
 }
 
 void ShowStatusLine(QLabel* label, StatusLine status) {
   switch (status) {
     case StatusLine::ClickStart:
-      label->setText("Click START button");
+      label->setText(Fixed(ExerciseText::ClickStart));
       SetLabelColour(label, theme::kNavy);
       break;
     case StatusLine::Ok:
-      label->setText("OK!");
+      label->setText(Fixed(ExerciseText::Ok));
       SetLabelColour(label, theme::kGreen);
       break;
     case StatusLine::TryAgain:
-      label->setText("Try again");
+      label->setText(Fixed(ExerciseText::TryAgain));
       SetLabelColour(label, theme::kRed);
       break;
     case StatusLine::Hidden:
@@ -110,8 +107,9 @@ void ShowStatusLine(QLabel* label, StatusLine status) {
 }
 
 QLabel* BuildRecordCount(QWidget* form) {
-  MakeLabel(form, "RecordsCaption", "records", QRect(420, 8, 60, 16), kCaptionColour, theme::InterfaceFont(11));
-  return MakeLabel(form, "Label18", {}, QRect(376, 8, 40, 16), kCaptionColour, theme::InterfaceFont(11, true),
+  MakeLabel(form, "RecordsCaption", Fixed(ExerciseText::Records), QRect(420, 8, 60, 16), theme::kCaptionColour,
+            theme::InterfaceFont(11));
+  return MakeLabel(form, "Label18", {}, QRect(376, 8, 40, 16), theme::kCaptionColour, theme::InterfaceFont(11, true),
                    Qt::AlignRight | Qt::AlignVCenter);
 }
 

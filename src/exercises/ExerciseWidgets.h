@@ -56,7 +56,7 @@ class FrameBackground;
 
 CounterBand BuildCounterBand(QWidget* form, FrameBackground* background);
 void ShowCounterView(const CounterBand& band, const CounterView& view);
-void SetCounterCaptions(const CounterBand& band, bool russian);
+void SetCounterCaptions(const CounterBand& band, int interfaceLanguage);
 // The status line's words and colour for a session's status (its
 // visibility is the caller's).
 void ShowStatusLine(QLabel* label, StatusLine status);

@@ -2,48 +2,26 @@
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QPointer>
 #include <QToolTip>
 #include <QWidget>
 
 namespace zelto {
 
-namespace {
-
-// Shows every hint of the application for one fixed time. A widget that
-// sets its own duration keeps it.
-class HintTimer : public QObject {
- public:
-  explicit HintTimer(QObject* parent) : QObject(parent) {}
-  int milliseconds = -1;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget->toolTip().isEmpty() || widget->toolTipDuration() >= 0) return false;
-    const auto* help = static_cast<QHelpEvent*>(event);
-    QToolTip::showText(help->globalPos(), widget->toolTip(), widget, {}, milliseconds);
-    return true;
-  }
-};
-
-QPointer<HintTimer>& Timer() {
-  static QPointer<HintTimer> timer;
-  return timer;
+void HintDisplayTime::Set(int milliseconds) {
+  // Watching the whole application from the first time set on; Qt drops the
+  // watch when this object goes.
+  if (milliseconds_ < 0) qApp->installEventFilter(this);
+  milliseconds_ = milliseconds;
 }
 
-}  // namespace
-
-void SetHintDisplayTime(int milliseconds) {
-  auto& timer = Timer();
-  if (!timer) {
-    timer = new HintTimer(qApp);
-    qApp->installEventFilter(timer);
-  }
-  timer->milliseconds = milliseconds;
+bool HintDisplayTime::eventFilter(QObject* watched, QEvent* event) {
+  if (milliseconds_ < 0 || event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
+  auto* widget = static_cast<QWidget*>(watched);
+  // A widget that sets its own duration keeps it.
+  if (widget->toolTip().isEmpty() || widget->toolTipDuration() >= 0) return false;
+  const auto* help = static_cast<QHelpEvent*>(event);
+  QToolTip::showText(help->globalPos(), widget->toolTip(), widget, {}, milliseconds_);
+  return true;
 }
-
-int HintDisplayTime() { return Timer() ? Timer()->milliseconds : -1; }
 
 }  // namespace zelto

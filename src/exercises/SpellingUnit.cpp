@@ -36,31 +36,29 @@ void PaintAnswerFrame(QPainter& p) {
 }  // namespace
 
 TSpellingForm::TSpellingForm(AppContext& context)
-    : ExerciseForm(context, {"SpellingForm", "Label2", "Back to main", RestoreTarget::Spelling, true, VoiceReport::OneMessage}),
+    : CountedExerciseForm(context, {"SpellingForm", "Label2", Fixed(ExerciseText::BackToMain), RestoreTarget::Spelling,
+                                    true, VoiceReport::OneMessage}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kQuestionPanel);
   Image1->AddDecoration(PaintAnswerFrame);
-  Label18 = BuildRecordCount(this);
+  hintTime_ = new HintDisplayTime(this);
 
   // The two switches under "Help".
-  MakeLabel(this, "HelpTitle", "Help", QRect(40, 36, 120, 16), theme::kSilver, theme::InterfaceFont(11, true));
+  MakeLabel(this, "HelpTitle", Fixed(ExerciseText::Help), QRect(40, 36, 120, 16), theme::kSilver,
+            theme::InterfaceFont(11, true));
   Image16 = AddMarker("Image16", QPoint(26, 58));
-  Label6 = new ClickLabel(this, "Label6", "Get a hint", QRect(42, 55, 136, 18), theme::kWhite,
+  Label6 = new ClickLabel(this, "Label6", Fixed(ExerciseText::GetAHint), QRect(42, 55, 136, 18), theme::kWhite,
                           theme::InterfaceFont(12, true));
-  Label6->setToolTip(" When the Hint is ON, you cannot icrease your score. ");
+  Label6->setToolTip(Fixed(ExerciseText::HintModeHint));
   Image17 = AddMarker("Image17", QPoint(26, 79));
-  Label7 = new ClickLabel(this, "Label7", "Spell check", QRect(42, 76, 136, 18), theme::kWhite,
+  Label7 = new ClickLabel(this, "Label7", Fixed(ExerciseText::SpellCheck), QRect(42, 76, 136, 18), theme::kWhite,
                           theme::InterfaceFont(12, true));
-  Label7->setToolTip(" When the Spell check is ON, you increase your score if you don't make any mistakes. ");
+  Label7->setToolTip(Fixed(ExerciseText::SpellCheckHint));
   connect(Label6, &ClickLabel::clicked, this, [this] { Label6Click(); });
   connect(Label7, &ClickLabel::clicked, this, [this] { Label7Click(); });
   connect(Label7, &ClickLabel::mouseMoved, this, [this] { Label7MouseMove(); });
 
   BuildOrder("Image18", "Image19", QPoint(184, 36));
-  connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
-  connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
-
-  Counters = BuildCounterBand(this, Image1);
   BuildCompletion(QRect(20, 36, 425, 64), true);
 
   Label31 = MakeLabel(this, "Label31", {}, QRect(30, 110, 548, 26), theme::kMaroon, WordFont({}, 12, true));
@@ -90,34 +88,19 @@ TSpellingForm::TSpellingForm(AppContext& context)
                      Qt::AlignRight | Qt::AlignVCenter);
   Image20 = AddAnswerPicture("Image20", QRect(586, 244, 35, 36), true);
 
-  Image2 = AddCommandButton({"Image2", "Image2Pressed", "Label5", "Image7"}, QRect(150, 296, 62, 24), "read",
-                            "Read the word");
-  connect(Image2, &PictureButton::activated, this, [this] { Image2MouseUp(); });
-  BuildReadingBoxes(QPoint(226, 299), "Change font stile", true);
-  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+  Image2 = AddReadButton({"Image2", "Image2Pressed", "Label5", "Image7"}, QRect(150, 296, 62, 24),
+                         Fixed(ExerciseText::ReadTheWordHint));
+  BuildReadingBoxes(QPoint(226, 299), Fixed(ExerciseText::ChangeFontStile), true);
 
   connect(Image31, &PictureButton::activated, this, [this] { Image31MouseUp(); });
-  ShowOrder(session_.State().Session.OrderMode);
+  SetScreenControls(Label19, Label3, Image20);
 }
 
-void TSpellingForm::SetCaptions() {
-  const bool russian = Russian();
-  SetCompletionCaptions();
-  SetCounterCaptions(Counters, russian);
-  Label19->setText(russian ? QString::fromUtf8("Напечатайте слово/фразу в этом окне") : "Type the word/phrase here");
-  Label6->setText(russian ? QString::fromUtf8("Подсказка") : "Get a hint");
-  Label7->setText(russian ? QString::fromUtf8("Проверка") : "Spell check");
-}
-
-void TSpellingForm::FormShow() {
-  const auto& list = *ctx_.ActiveWordList;
-  ShowListFrame(FromUtf8(list.ListName));
-  Label18->setText(QString::number(list.EntryCount));
-  SetCaptions();
-  random_.Reseed(SeedFromTime());
-  const Effects effects = session_.Show();
-  PrepareSpeech(Image2);
-  Render(effects);
+void TSpellingForm::ShowTexts() {
+  CountedExerciseForm::ShowTexts();
+  Label19->setText(Text(ExerciseText::TypeWordHere));
+  Label6->setText(Text(ExerciseText::GetAHint));
+  Label7->setText(Text(ExerciseText::SpellCheck));
 }
 
 bool TSpellingForm::eventFilter(QObject* watched, QEvent* event) {
@@ -142,11 +125,9 @@ void TSpellingForm::ApplyFonts() {
   Edit4->setFont(WordFont(main.Font1, screen.WordPointSize, bold));
 }
 
-void TSpellingForm::Render(const Effects& effects) {
+void TSpellingForm::RenderSession() {
   const auto& screen = session_.Screen();
   const auto& state = session_.State();
-  ApplyFonts();
-  ShowOrder(state.Session.OrderMode);
 
   Label31->setText(FromAnsi(screen.Translation));
   Label32->setText(FromAnsi(screen.Word));
@@ -164,22 +145,11 @@ void TSpellingForm::Render(const Effects& effects) {
   palette.setColor(QPalette::Active, QPalette::Text, answer);
   palette.setColor(QPalette::Inactive, QPalette::Text, answer);
   Edit4->setPalette(palette);
-  Label19->setVisible(screen.InstructionVisible);
-
-  ShowStatusLine(Label3, screen.Status);
-  Label3->setVisible(screen.Status != StatusLine::Hidden);
-  Image20->setVisible(screen.RightPicture);
 
   SetLabelColour(Label6, state.HintMode ? theme::kRed : theme::kWhite);
   Image16->setVisible(state.HintMode);
   SetLabelColour(Label7, state.SpellCheckMode ? theme::kRed : theme::kWhite);
   Image17->setVisible(state.SpellCheckMode);
-
-  SetStartEnabled(screen.StartEnabled, screen.StartCaptionNext);
-  ShowCounterView(Counters, screen.Counters);
-  Progress->SetPicture(screen.Progress);
-  ShowCompletion(screen.Complete);
-  if (effects.Beep) Beep();
 }
 
 void TSpellingForm::Image31MouseUp() {
@@ -211,15 +181,8 @@ void TSpellingForm::Label7Click() {
   Render({});
 }
 
-void TSpellingForm::Label7MouseMove() { SetHintDisplayTime(kHintDisplayTime); }
+void TSpellingForm::Label7MouseMove() { hintTime_->Set(kHintDisplayTime); }
 
-void TSpellingForm::Label8Click(WalkOrder order) {
-  session_.ClickOrder(order);
-  ShowOrder(order);
-}
-
-void TSpellingForm::Image2MouseUp() { Speak(session_.CurrentWord()); }
-
-void TSpellingForm::CheckBox2Click() { ApplyFonts(); }
+int TSpellingForm::HintTime() const { return hintTime_->Milliseconds(); }
 
 }  // namespace zelto

@@ -13,8 +13,9 @@
 namespace zelto {
 
 class CodePageValidator;
+class HintDisplayTime;
 
-class TSpellingForm : public ExerciseForm {
+class TSpellingForm : public CountedExerciseForm {
   Q_OBJECT
 
  public:
@@ -22,7 +23,10 @@ class TSpellingForm : public ExerciseForm {
 
   explicit TSpellingForm(AppContext& context);
 
-  SpellingSession& Session() { return session_; }
+  SpellingSession& Session() override { return session_; }
+  // How long the program's hints stay, once the spell check switch was
+  // hovered; -1 before.
+  int HintTime() const;
 
   QLabel* Label31;  // the translation
   QLabel* Label32;  // the word, when shown
@@ -30,18 +34,11 @@ class TSpellingForm : public ExerciseForm {
   QLabel* Label19;  // instruction above the answer box
   QLineEdit* Edit4;  // the answer box
   QLabel* Label3;   // status
-  QLabel* Label18;  // entry count
   PictureImage* Image20;  // right answer
   ClickLabel* Label6;     // "Get a hint"
   ClickLabel* Label7;     // "Spell check"
   PictureImage* Image16;  // marker of the hint
   PictureImage* Image17;  // marker of the spell check
-  CounterBand Counters;
-  QLabel*& Label12 = Counters.Learnt;
-  QLabel*& Label13 = Counters.Correct;
-  QLabel*& Label15 = Counters.Complete;
-  EffectBar*& Image15 = Counters.Bar;
-  ProgressView*& Progress = Counters.Progress;
   PictureButton* Image2;  // read (picture Image7, caption Label5)
 
   void Image31MouseUp();
@@ -50,21 +47,18 @@ class TSpellingForm : public ExerciseForm {
   void Label6Click();
   void Label7Click();
   void Label7MouseMove();
-  void Label8Click(WalkOrder order);
-  void Image2MouseUp();
-  void CheckBox2Click();
 
  protected:
-  void FormShow() override;
+  void ShowTexts() override;
+  void ApplyFonts() override;
+  void RenderSession() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Render(const Effects& effects);
-  void ApplyFonts();
-  void SetCaptions();
 
   SpellingSession session_;
   CodePageValidator* validator_;
+  HintDisplayTime* hintTime_;
 };
 
 }  // namespace zelto

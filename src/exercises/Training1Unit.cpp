@@ -15,27 +15,23 @@ const QRect kQuestionPanel(20, 104, 610, 188);
 }  // namespace
 
 TTraining1Form::TTraining1Form(AppContext& context)
-    : ExerciseForm(context, {"Training1Form", "Label20", "Back to main window", RestoreTarget::Training1, true, VoiceReport::TwoMessages}),
+    : CountedExerciseForm(context, {"Training1Form", "Label20", Fixed(ExerciseText::BackToMainWindow),
+                                    RestoreTarget::Training1, true, VoiceReport::TwoMessages}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kQuestionPanel);
-  Label18 = BuildRecordCount(this);
 
-  MakeLabel(this, "DirectionTitle", "Direction", QRect(40, 36, 120, 16), theme::kSilver,
+  MakeLabel(this, "DirectionTitle", Fixed(ExerciseText::Direction), QRect(40, 36, 120, 16), theme::kSilver,
             theme::InterfaceFont(11, true));
   Image17 = AddMarker("Image17", QPoint(26, 58));
   Label6 = new ClickLabel(this, "Label6", {}, QRect(42, 55, 136, 18), theme::kLime, theme::InterfaceFont(12, true));
   Image21 = AddMarker("Image21", QPoint(26, 79));
   Label7 = new ClickLabel(this, "Label7", {}, QRect(42, 76, 136, 18), theme::kLime, theme::InterfaceFont(12, true));
-  Label6->setToolTip("Exercise direction");
-  Label7->setToolTip("Exercise direction");
+  Label6->setToolTip(Fixed(ExerciseText::DirectionHint));
+  Label7->setToolTip(Fixed(ExerciseText::DirectionHint));
   connect(Label6, &ClickLabel::clicked, this, [this] { Label6Click(0); });
   connect(Label7, &ClickLabel::clicked, this, [this] { Label6Click(1); });
 
   BuildOrder("Image18", "Image19", QPoint(184, 36));
-  connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
-  connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
-
-  Counters = BuildCounterBand(this, Image1);
   BuildCompletion(QRect(20, 36, 425, 64), true);
 
   Label31 = MakeLabel(this, "Label31", {}, QRect(30, 108, 548, 22), theme::kMaroon, WordFont({}, 10, true));
@@ -60,11 +56,9 @@ TTraining1Form::TTraining1Form(AppContext& context)
   connect(ListBox1, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { ListBox1Click(ListBox1->row(item)); });
 
-  Image9 = AddCommandButton({"Image9", "Image9Pressed", "Label3", "Image2"}, QRect(150, 296, 62, 24), "read",
-                            "Read word");
-  connect(Image9, &PictureButton::activated, this, [this] { Image9MouseUp(); });
-  BuildReadingBoxes(QPoint(226, 299), "Change font stile", true);
-  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
+  Image9 = AddReadButton({"Image9", "Image9Pressed", "Label3", "Image2"}, QRect(150, 296, 62, 24),
+                         Fixed(ExerciseText::ReadWordHint));
+  BuildReadingBoxes(QPoint(226, 299), Fixed(ExerciseText::ChangeFontStile), true);
 
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
@@ -74,27 +68,19 @@ TTraining1Form::TTraining1Form(AppContext& context)
   Edit1->setStyleSheet("QLineEdit { background: transparent; border: none; }");
 
   connect(Image31, &PictureButton::activated, this, [this] { Image31MouseUp(); });
-  ShowOrder(session_.State().Session.OrderMode);
+  SetScreenControls(Label5, Label19, Image20);
 }
 
-void TTraining1Form::SetCaptions() {
-  SetCompletionCaptions();
-  SetCounterCaptions(Counters, Russian());
-  Label5->setText(Russian() ? QString::fromUtf8("Выберите соответствующий перевод") : "Select a right interpretation");
+void TTraining1Form::ShowTexts() {
+  CountedExerciseForm::ShowTexts();
+  const MainFields& main = ctx_.Main;
+  Label6->setText(main.Language1 + " --> " + main.Language2);
+  Label7->setText(main.Language2 + " --> " + main.Language1);
+  Label5->setText(Text(ExerciseText::SelectInterpretation));
 }
 
 void TTraining1Form::FormShow() {
-  const MainFields& main = ctx_.Main;
-  const auto& list = *ctx_.ActiveWordList;
-  ShowListFrame(FromUtf8(list.ListName));
-  Label18->setText(QString::number(list.EntryCount));
-  Label6->setText(main.Language1 + " --> " + main.Language2);
-  Label7->setText(main.Language2 + " --> " + main.Language1);
-  SetCaptions();
-  random_.Reseed(SeedFromTime());
-  const Effects effects = session_.Show();
-  PrepareSpeech(Image9);
-  Render(effects);
+  CountedExerciseForm::FormShow();
   Edit1->setFocus();
 }
 
@@ -111,7 +97,7 @@ void TTraining1Form::ApplyFonts() {
   ListBox1->setFont(WordFont(answers, 8, bold));
 }
 
-void TTraining1Form::Render(const Effects& effects) {
+void TTraining1Form::RenderSession() {
   const auto& screen = session_.Screen();
   const auto& state = session_.State();
 
@@ -121,16 +107,10 @@ void TTraining1Form::Render(const Effects& effects) {
   SetLabelColour(Label7, state.Direction == 1 ? theme::kLime : theme::kWhite);
   Image17->setVisible(state.Direction == 0);
   Image21->setVisible(state.Direction == 1);
-  ShowOrder(state.Session.OrderMode);
 
-  ApplyFonts();
   Label31->setText(FromAnsi(screen.Question));
   Label32->setText(FromAnsi(screen.Feedback));
   Label33->setText(FromAnsi(screen.FeedbackTranscription));
-  Label5->setVisible(screen.InstructionVisible);
-  ShowStatusLine(Label19, screen.Status);
-  Label19->setVisible(screen.Status != StatusLine::Hidden);
-  Image20->setVisible(screen.RightPicture);
   Image16->setVisible(screen.WrongPicture);
 
   QStringList choices;
@@ -142,12 +122,6 @@ void TTraining1Form::Render(const Effects& effects) {
     ListBox1->addItems(choices);
   }
   ListBox1->setEnabled(!screen.Complete);
-
-  SetStartEnabled(screen.StartEnabled, screen.StartCaptionNext);
-  ShowCounterView(Counters, screen.Counters);
-  Progress->SetPicture(screen.Progress);
-  ShowCompletion(screen.Complete);
-  if (effects.Beep) Beep();
 }
 
 void TTraining1Form::Image31MouseUp() {
@@ -167,14 +141,5 @@ void TTraining1Form::ListBox1Click(int position) {
 void TTraining1Form::Label6Click(int direction) {
   Render(session_.ClickDirection(direction));
 }
-
-void TTraining1Form::Label8Click(WalkOrder order) {
-  session_.ClickOrder(order);
-  ShowOrder(order);
-}
-
-void TTraining1Form::Image9MouseUp() { Speak(session_.CurrentWord()); }
-
-void TTraining1Form::CheckBox2Click() { ApplyFonts(); }
 
 }  // namespace zelto

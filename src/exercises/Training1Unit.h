@@ -12,7 +12,7 @@
 
 namespace zelto {
 
-class TTraining1Form : public ExerciseForm {
+class TTraining1Form : public CountedExerciseForm {
   Q_OBJECT
 
  public:
@@ -20,7 +20,7 @@ class TTraining1Form : public ExerciseForm {
 
   explicit TTraining1Form(AppContext& context);
 
-  MultipleChoiceSession& Session() { return session_; }
+  MultipleChoiceSession& Session() override { return session_; }
 
   QLabel* Label31;  // question
   QListWidget* ListBox1;  // choices
@@ -28,36 +28,26 @@ class TTraining1Form : public ExerciseForm {
   QLabel* Label33;  // its transcription
   QLabel* Label5;   // instruction
   QLabel* Label19;  // status
-  QLabel* Label18;  // entry count
   PictureImage* Image20;  // right answer
   PictureImage* Image16;  // wrong answer
   ClickLabel* Label6;  // direction 0
   ClickLabel* Label7;  // direction 1
   PictureImage* Image17;  // marker of direction 0
   PictureImage* Image21;  // marker of direction 1
-  CounterBand Counters;
-  QLabel*& Label12 = Counters.Learnt;
-  QLabel*& Label13 = Counters.Correct;
-  QLabel*& Label15 = Counters.Complete;
-  EffectBar*& Image15 = Counters.Bar;
-  ProgressView*& Progress = Counters.Progress;
   PictureButton* Image9;  // read
   QLineEdit* Edit1;       // takes the focus so the list shows none
 
   void Image31MouseUp();
   void ListBox1Click(int position);
   void Label6Click(int direction);
-  void Label8Click(WalkOrder order);
-  void Image9MouseUp();
-  void CheckBox2Click();
 
  protected:
   void FormShow() override;
+  void ShowTexts() override;
+  void ApplyFonts() override;
+  void RenderSession() override;
 
  private:
-  void Render(const Effects& effects);
-  void ApplyFonts();
-  void SetCaptions();
 
   MultipleChoiceSession session_;
 };

@@ -12,15 +12,12 @@ const QRect kCardPanel(20, 104, 610, 160);
 }  // namespace
 
 TTraining2Form::TTraining2Form(AppContext& context)
-    : ExerciseForm(context, {"Training2Form", "Label20", "Back to main window", RestoreTarget::Training2, true, VoiceReport::OneMessage}),
+    : CountedExerciseForm(context, {"Training2Form", "Label20", Fixed(ExerciseText::BackToMainWindow),
+                                    RestoreTarget::Training2, true, VoiceReport::OneMessage}),
       session_(*context.ActiveWordList, random_) {
   Image1->AddPanel(kCardPanel);
-  Label18 = BuildRecordCount(this);
 
   BuildOrder("Image19", "Image20", QPoint(184, 36));
-  connect(Label8, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Alphabetical); });
-  connect(Label9, &ClickLabel::clicked, this, [this] { Label8Click(WalkOrder::Random); });
-  Counters = BuildCounterBand(this, Image1);
   BuildCompletion(QRect(20, 36, 425, 64), true);
 
   Label31 = MakeLabel(this, "Label31", {}, QRect(30, 110, 548, 32), theme::kMaroon, WordFont({}, 12, true));
@@ -32,31 +29,21 @@ TTraining2Form::TTraining2Form(AppContext& context)
                       Qt::AlignRight | Qt::AlignVCenter);
   Image21 = AddAnswerPicture("Image21", QRect(586, 112, 35, 36), true);
 
-  Image18 = AddCommandButton({"Image18", "Image17", "Label2", "Image16"}, QRect(24, 268, 118, 24), "I know");
+  Image18 = AddCommandButton({"Image18", "Image17", "Label2", "Image16"}, QRect(24, 268, 118, 24),
+                             Fixed(ExerciseText::IKnow));
   connect(Image18, &PictureButton::activated, this, [this] { Image18MouseUp(); });
   connect(Image31, &PictureButton::activated, this, [this] { Image31MouseUp(); });
 
-  Image2 = AddCommandButton({"Image2", "Image2Pressed", "Label3", "Image9"}, QRect(150, 296, 62, 24), "read",
-                            "Read word");
-  connect(Image2, &PictureButton::activated, this, [this] { Image2MouseUp(); });
-  BuildReadingBoxes(QPoint(226, 299), QString::fromUtf8("Изменить стиль шрифта"), false);
-  connect(CheckBox2, &QCheckBox::clicked, this, [this] { CheckBox2Click(); });
-  ShowOrder(session_.State().Session.OrderMode);
+  Image2 = AddReadButton({"Image2", "Image2Pressed", "Label3", "Image9"}, QRect(150, 296, 62, 24),
+                         Fixed(ExerciseText::ReadWordHint));
+  BuildReadingBoxes(QPoint(226, 299), Fixed(ExerciseText::ChangeFontStileRussian), false);
+  SetScreenControls(Label5, Label19, Image21);
 }
 
-void TTraining2Form::FormShow() {
-  const auto& list = *ctx_.ActiveWordList;
-  ShowListFrame(FromUtf8(list.ListName));
-  Label18->setText(QString::number(list.EntryCount));
-  SetCompletionCaptions();
-  SetCounterCaptions(Counters, Russian());
-  Label5->setText(Russian() ? QString::fromUtf8("Вспомните слово и нажмите кн. SHOW, чтобы проверить себя")
-                            : "Recall the meaning of this word and click on SHOW to check yourself");
-  Image18->SetCaption(Russian() ? QString::fromUtf8("Я знаю") : "I know");
-  random_.Reseed(SeedFromTime());
-  const Effects effects = session_.Show();
-  PrepareSpeech(Image2);
-  Render(effects);
+void TTraining2Form::ShowTexts() {
+  CountedExerciseForm::ShowTexts();
+  Label5->setText(Text(ExerciseText::RecallWord));
+  Image18->SetCaption(Text(ExerciseText::IKnow));
 }
 
 void TTraining2Form::ApplyFonts() {
@@ -68,62 +55,28 @@ void TTraining2Form::ApplyFonts() {
   Label33->setFont(WordFont(kPhoneticFontFamily, screen.WordPointSize, false));
 }
 
-void TTraining2Form::Render(const Effects& effects) {
+void TTraining2Form::RenderSession() {
   const auto& screen = session_.Screen();
-  ApplyFonts();
-  ShowOrder(session_.State().Session.OrderMode);
   Label31->setText(FromAnsi(screen.Card));
   Label32->setText(FromAnsi(screen.Word));
   Label33->setText(FromAnsi(screen.Transcription));
-  Label5->setVisible(screen.InstructionVisible);
-  Label19->setText("Click START button");
-  Label19->setVisible(screen.StatusVisible);
-  Image21->setVisible(screen.RightPicture);
+}
 
-  const bool russian = Russian();
-  switch (screen.Phase) {
-    case FlashCardPhase::Idle:
-      Image31->SetEnabled(true);
-      Image31->SetCaption("START");
-      Image31->SetCaptionColour(theme::kLime);
-      break;
-    case FlashCardPhase::Asked:
-      Image31->SetEnabled(true);
-      Image31->SetCaption("SHOW");
-      Image31->SetCaptionColour(theme::kLime);
-      break;
-    case FlashCardPhase::Revealed:
-      Image31->SetEnabled(true);
-      Image31->SetCaption(russian ? QString::fromUtf8("Я не знаю") : "I do not know");
-      Image31->SetCaptionColour(theme::kYellow);
-      break;
-    case FlashCardPhase::Complete:
-      Image31->SetEnabled(false);
-      Image31->SetCaption("START");
-      Image31->SetCaptionColour(theme::kGray);
-      break;
+void TTraining2Form::ShowStart(const SessionScreen& common) {
+  ExerciseForm::ShowStart(common);
+  const auto& screen = session_.Screen();
+  if (screen.Phase == FlashCardPhase::Asked) Image31->SetCaption(Fixed(ExerciseText::Show));
+  if (screen.Phase == FlashCardPhase::Revealed) {
+    Image31->SetCaption(Text(ExerciseText::IDoNotKnow));
+    Image31->SetCaptionColour(theme::kYellow);
   }
   const bool revealed = screen.Phase == FlashCardPhase::Revealed;
   Image18->SetEnabled(revealed);
   Image18->SetCaptionColour(revealed ? theme::kYellow : theme::kGray);
-
-  ShowCounterView(Counters, screen.Counters);
-  Progress->SetPicture(screen.Progress);
-  ShowCompletion(screen.Phase == FlashCardPhase::Complete);
-  if (effects.Beep) Beep();
 }
 
 void TTraining2Form::Image31MouseUp() { Render(session_.PressMain()); }
 
 void TTraining2Form::Image18MouseUp() { Render(session_.PressIKnow()); }
-
-void TTraining2Form::Label8Click(WalkOrder order) {
-  session_.ClickOrder(order);
-  ShowOrder(order);
-}
-
-void TTraining2Form::Image2MouseUp() { Speak(session_.CurrentWord()); }
-
-void TTraining2Form::CheckBox2Click() { ApplyFonts(); }
 
 }  // namespace zelto

@@ -9,7 +9,7 @@
 
 namespace zelto {
 
-class TTraining2Form : public ExerciseForm {
+class TTraining2Form : public CountedExerciseForm {
   Q_OBJECT
 
  public:
@@ -17,36 +17,28 @@ class TTraining2Form : public ExerciseForm {
 
   explicit TTraining2Form(AppContext& context);
 
-  FlashCardSession& Session() { return session_; }
+  FlashCardSession& Session() override { return session_; }
 
   QLabel* Label31;  // the card: a translation
   QLabel* Label5;   // instruction
   QLabel* Label32;  // the revealed word
   QLabel* Label33;  // its transcription
   QLabel* Label19;  // status
-  QLabel* Label18;  // entry count
   PictureImage* Image21;  // right answer
   PictureButton* Image18;  // "I know" (picture Image16, pressed Image17, caption Label2)
-  CounterBand Counters;
-  QLabel*& Label12 = Counters.Learnt;
-  QLabel*& Label13 = Counters.Correct;
-  QLabel*& Label15 = Counters.Complete;
-  EffectBar*& Image15 = Counters.Bar;
-  ProgressView*& Progress = Counters.Progress;
   PictureButton* Image2;  // read (picture Image9, caption Label3)
 
   void Image31MouseUp();
   void Image18MouseUp();
-  void Label8Click(WalkOrder order);
-  void Image2MouseUp();
-  void CheckBox2Click();
 
  protected:
-  void FormShow() override;
+  void ShowTexts() override;
+  void ApplyFonts() override;
+  void RenderSession() override;
+  // START, SHOW or "I do not know" by the phase, and "I know" with it.
+  void ShowStart(const SessionScreen& screen) override;
 
  private:
-  void Render(const Effects& effects);
-  void ApplyFonts();
 
   FlashCardSession session_;
 };

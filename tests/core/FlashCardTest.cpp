@@ -34,25 +34,26 @@ TEST(FlashCardStates, ButtonsWalkThroughTheCardCycle) {
     int attempts, correct;
     std::uint16_t scoreOfFirstCard;
     bool wordShown, instruction, rightPicture;
+    int percent;  // counted before the next card is drawn
   };
   // Alphabetical order over three entries: cards come as entries 1, 2, 3, 1...
   const Step steps[] = {
-      {kMain, FlashCardPhase::Asked, 1, 1, 0, 0, false, true, false},      // START
-      {kIKnow, FlashCardPhase::Asked, 1, 1, 0, 0, false, true, false},     // not revealed: ignored
-      {kMain, FlashCardPhase::Revealed, 0, 1, 0, 0, true, true, false},    // SHOW
-      {kMain, FlashCardPhase::Asked, 1, 2, 0, 0, false, false, false},     // "I do not know"
-      {kMain, FlashCardPhase::Revealed, 0, 2, 0, 0, true, false, false},   // SHOW card 2
-      {kIKnow, FlashCardPhase::Asked, 1, 3, 1, 0, false, false, true},     // "I know" card 2
-      {kMain, FlashCardPhase::Revealed, 0, 3, 1, 0, true, false, false},   // SHOW card 3
-      {kMain, FlashCardPhase::Asked, 1, 4, 1, 0, false, false, false},     // "I do not know"
-      {kMain, FlashCardPhase::Revealed, 0, 4, 1, 0, true, false, false},   // SHOW card 1
-      {kIKnow, FlashCardPhase::Asked, 1, 5, 2, 1, false, false, true},     // "I know" card 1
+      {kMain, FlashCardPhase::Asked, 1, 1, 0, 0, false, true, false, 0},        // START
+      {kIKnow, FlashCardPhase::Asked, 1, 1, 0, 0, false, true, false, 0},       // not revealed: ignored
+      {kMain, FlashCardPhase::Revealed, 0, 1, 0, 0, true, true, false, 0},      // SHOW
+      {kMain, FlashCardPhase::Asked, 1, 2, 0, 0, false, false, false, 0},       // "I do not know"
+      {kMain, FlashCardPhase::Revealed, 0, 2, 0, 0, true, false, false, 0},     // SHOW card 2
+      {kIKnow, FlashCardPhase::Asked, 1, 3, 1, 0, false, false, true, 50},      // "I know" card 2
+      {kMain, FlashCardPhase::Revealed, 0, 3, 1, 0, true, false, false, 50},    // SHOW card 3
+      {kMain, FlashCardPhase::Asked, 1, 4, 1, 0, false, false, false, 33},      // "I do not know"
+      {kMain, FlashCardPhase::Revealed, 0, 4, 1, 0, true, false, false, 33},    // SHOW card 1
+      {kIKnow, FlashCardPhase::Asked, 1, 5, 2, 1, false, false, true, 50},      // "I know" card 1
   };
   Cards cards(3);
   cards.session.ClickOrder(WalkOrder::Alphabetical);
   cards.session.Show();
   EXPECT_EQ(cards.screen().Phase, FlashCardPhase::Idle);
-  EXPECT_TRUE(cards.screen().StatusVisible);
+  EXPECT_EQ(cards.screen().Status, StatusLine::ClickStart);
   int number = 0;
   for (const Step& s : steps) {
     ++number;
@@ -69,7 +70,8 @@ TEST(FlashCardStates, ButtonsWalkThroughTheCardCycle) {
     EXPECT_EQ(!cards.screen().Word.empty(), s.wordShown) << "step " << number;
     EXPECT_EQ(cards.screen().InstructionVisible, s.instruction) << "step " << number;
     EXPECT_EQ(cards.screen().RightPicture, s.rightPicture) << "step " << number;
-    EXPECT_FALSE(cards.screen().StatusVisible) << "step " << number;
+    EXPECT_EQ(cards.screen().Counters.Percent, s.percent) << "step " << number;
+    EXPECT_EQ(cards.screen().Status, StatusLine::Hidden) << "step " << number;
     EXPECT_EQ(cards.screen().Card, ExerciseList::Numbered('t', cards.card())) << "step " << number;
   }
   EXPECT_EQ(cards.data.Score(2, slot::kFlashCard), 1);
@@ -84,7 +86,7 @@ TEST(FlashCardStates, RevealShowsWordAndBracketedTranscriptionOnlyWhenThereIsOne
   cards.session.Show();
   cards.session.PressMain();
   EXPECT_EQ(cards.screen().CardPointSize, 12);
-  EXPECT_EQ(cards.session.CurrentWord(), "apple");  // read may speak it before SHOW
+  EXPECT_EQ(cards.session.SpokenWord(), "apple");  // read may speak it before SHOW
   EXPECT_TRUE(cards.screen().Word.empty());
   cards.session.PressMain();
   EXPECT_EQ(cards.screen().Word, "apple");
@@ -180,7 +182,7 @@ TEST(FlashCardStates, ShowingAgainDropsTheCardAndKeepsTheCounters) {
   EXPECT_EQ(cards.screen().Phase, FlashCardPhase::Idle);
   EXPECT_EQ(cards.state().CardAsked, 0);
   EXPECT_TRUE(cards.screen().Card.empty());
-  EXPECT_TRUE(cards.session.CurrentWord().empty());
+  EXPECT_TRUE(cards.session.SpokenWord().empty());
   cards.session.PressIKnow();
   EXPECT_EQ(cards.state().Session.CorrectCount, 0);
   EXPECT_EQ(cards.state().Session.AttemptCount, 1);

@@ -244,7 +244,7 @@ TEST(MultipleChoiceClicks, FeedbackNamesTheClickedEntry) {
     EXPECT_EQ(drill.screen().Feedback, apple ? "apple" : "pear");
     EXPECT_EQ(drill.screen().FeedbackTranscription, apple ? "['Apl]" : " ");
     EXPECT_EQ(drill.screen().FeedbackPointSize, 10);
-    EXPECT_EQ(drill.session.CurrentWord(), apple ? "apple" : "pear");
+    EXPECT_EQ(drill.session.SpokenWord(), apple ? "apple" : "pear");
     EXPECT_EQ(effects.AutoRead, apple ? "apple" : "pear");
   }
 
@@ -267,6 +267,31 @@ TEST(MultipleChoiceClicks, FeedbackNamesTheClickedEntry) {
   longWords.session.ClickChoice(0);
   EXPECT_EQ(longWords.screen().FeedbackPointSize, 8);
   EXPECT_EQ(longWords.screen().TranscriptionPointSize, 8);
+}
+
+TEST(MultipleChoiceClicks, FeedbackSizeFollowsTheLengthOfTheClickedText) {
+  struct Case {
+    int direction;
+    std::size_t wordLength, translationLength;
+    int feedback, transcription;
+  };
+  const Case cases[] = {
+      {0, 69, 1, 10, 10}, {0, 70, 1, 8, 8},  // the word, below 70
+      {1, 1, 49, 10, 8},  {1, 1, 50, 8, 8},  // the translation, below 50
+      {1, 80, 10, 10, 8},                     // the word's length does not count
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.direction) + " " + std::to_string(c.wordLength) + " " +
+                 std::to_string(c.translationLength));
+    Drill drill(0);
+    drill.data.Add(std::string(c.wordLength, 'a'), "s", std::string(c.translationLength, 'b'));
+    drill.session.Show();
+    drill.session.ClickDirection(c.direction);
+    drill.session.PressStart();
+    drill.session.ClickChoice(0);
+    EXPECT_EQ(drill.screen().FeedbackPointSize, c.feedback);
+    EXPECT_EQ(drill.screen().TranscriptionPointSize, c.transcription);
+  }
 }
 
 // ---- Directions and showing -----------------------------------------------------------

@@ -159,6 +159,8 @@ TEST(SpellingCheck, SpellCheckBeepsAtAMistakeAndForfeitsTheScore) {
       {"cx", AnswerColour::Red, true, StatusLine::Hidden},
       {"c", AnswerColour::Navy, false, StatusLine::Hidden},
       {"ca", AnswerColour::Navy, false, StatusLine::Hidden},
+      {"cax", AnswerColour::Red, true, StatusLine::Hidden},  // as long as the word: still checked
+      {"ca", AnswerColour::Navy, false, StatusLine::Hidden},
       {"cat", AnswerColour::Navy, false, StatusLine::Ok},
   };
   Speller s;
@@ -174,7 +176,7 @@ TEST(SpellingCheck, SpellCheckBeepsAtAMistakeAndForfeitsTheScore) {
     EXPECT_EQ(effects.Beep, step.beep) << step.box;
     EXPECT_EQ(s.screen().Status, step.status) << step.box;
   }
-  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(beeps, 2);
   EXPECT_EQ(s.Score(1), 0);
   EXPECT_EQ(s.state().Session.CorrectCount, 0);
   EXPECT_FALSE(s.screen().RightPicture);

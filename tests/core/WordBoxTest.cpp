@@ -58,8 +58,8 @@ TEST(WordBoxPool, OnlyWordsShorterThan25CharactersTakePart) {
   // Whatever is drawn, the long words never come.
   for (int i = 0; i < 40; ++i) {
     box.session.PressStart();
-    EXPECT_NE(box.state().CurrentEntry, 2);
-    EXPECT_NE(box.state().CurrentEntry, 4);
+    EXPECT_NE(box.state().Session.CurrentEntry, 2);
+    EXPECT_NE(box.state().Session.CurrentEntry, 4);
   }
 }
 
@@ -93,7 +93,7 @@ TEST(WordBoxPool, OnlyLongWordsOpenCompleteWithABlankPicture) {
   EXPECT_FALSE(box.screen().Progress.Background);
   EXPECT_TRUE(box.screen().Progress.Columns.empty());
   box.session.PressStart();
-  EXPECT_EQ(box.state().CurrentEntry, 0);
+  EXPECT_EQ(box.state().Session.CurrentEntry, 0);
   EXPECT_TRUE(box.state().RemainingLetters.empty());
 }
 
@@ -111,13 +111,13 @@ TEST(WordBoxPool, WordsDoneCountOnlyTheWordsOfThePool) {
   EXPECT_EQ(box.screen().WordsDone, 0);
   EXPECT_FALSE(box.screen().Complete);
   box.session.PressStart();
-  EXPECT_TRUE(box.state().CurrentEntry == 3 || box.state().CurrentEntry == 4);
+  EXPECT_TRUE(box.state().Session.CurrentEntry == 3 || box.state().Session.CurrentEntry == 4);
 
   box.data.Learn(slot::kWordBox, {3});
   box.session.Show();
   EXPECT_EQ(box.screen().WordsDone, 1);
   box.session.PressStart();
-  EXPECT_EQ(box.state().CurrentEntry, 4);
+  EXPECT_EQ(box.state().Session.CurrentEntry, 4);
 }
 
 TEST(WordBoxPool, WalksThePoolInEitherOrder) {
@@ -133,14 +133,14 @@ TEST(WordBoxPool, WalksThePoolInEitherOrder) {
   std::vector<std::uint16_t> asked;
   for (int i = 0; i < 5; ++i) {
     box.session.PressStart();
-    asked.push_back(box.state().CurrentEntry);
+    asked.push_back(box.state().Session.CurrentEntry);
   }
   EXPECT_EQ(asked, (std::vector<std::uint16_t>{1, 3, 5, 1, 3}));
-  EXPECT_EQ(box.state().WalkPosition, 2);  // a position in the pool, not an entry number
+  EXPECT_EQ(box.state().Session.WalkPosition, 2);  // a position in the pool, not an entry number
 
   box.session.ClickOrder(WalkOrder::Alphabetical);
   box.session.PressStart();
-  EXPECT_EQ(box.state().CurrentEntry, 1);
+  EXPECT_EQ(box.state().Session.CurrentEntry, 1);
 
   // The random draw spreads evenly over the open words of the pool.
   std::map<std::uint16_t, int> counts;
@@ -148,7 +148,7 @@ TEST(WordBoxPool, WalksThePoolInEitherOrder) {
   for (std::uint64_t seed = 1; seed <= 6000; ++seed) {
     box.random.Reseed(seed);
     box.session.PressStart();
-    ++counts[box.state().CurrentEntry];
+    ++counts[box.state().Session.CurrentEntry];
   }
   ASSERT_EQ(counts.size(), 3u);
   EXPECT_LT(ChiSquare({counts[1], counts[3], counts[5]}), 13.8);  // df 2, p = 0.001
@@ -349,13 +349,13 @@ TEST(WordBoxSolving, WordsDoneRiseAtScoreThreeAndTheLastOneCompletes) {
   EXPECT_EQ(box.screen().WordsDone, 1);
 
   box.session.PressStart();
-  ASSERT_EQ(box.state().CurrentEntry, 2);
+  ASSERT_EQ(box.state().Session.CurrentEntry, 2);
   box.Compose("BEE");
   EXPECT_EQ(box.screen().WordsDone, 2);
   EXPECT_FALSE(box.screen().Complete);
 
   box.session.PressStart();
-  ASSERT_EQ(box.state().CurrentEntry, 3);
+  ASSERT_EQ(box.state().Session.CurrentEntry, 3);
   box.Compose("CAT");
   EXPECT_EQ(box.Score(3), 2);
   EXPECT_EQ(box.screen().WordsDone, 2);

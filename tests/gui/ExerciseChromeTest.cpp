@@ -1,6 +1,7 @@
 // The chrome of the exercise windows: back to the main window, closing the
-// program through the main window, minimising to the icon bar and back, and
-// the shared window position.
+// program through the main window, minimising to the icon bar and back, the
+// shared window position, and the reading controls.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include "shell/IconUnit.h"
 #include "shell/MainUnit.h"
 #include "exercises/SpellingUnit.h"
+#include "exercises/Training1Unit.h"
+#include "exercises/Training2Unit.h"
 
 namespace zelto::test {
 namespace {
@@ -28,8 +31,10 @@ struct Window {
 };
 
 const Window kWindows[] = {
-    {"Spelling", &TMainForm::Image40, [](AppContext& c) -> ExerciseForm* { return &c.Get<TSpellingForm>(); }, RestoreTarget::Spelling, true},
-    {"WordBox", &TMainForm::Image58, [](AppContext& c) -> ExerciseForm* { return &c.Get<TBoxForm>(); }, RestoreTarget::Box, false},
+    {"Spelling", &TMainForm::Image40, [](AppContext& c) -> ExerciseForm* { return &c.Get<TSpellingForm>(); },
+     RestoreTarget::Spelling, true},
+    {"WordBox", &TMainForm::Image58, [](AppContext& c) -> ExerciseForm* { return &c.Get<TBoxForm>(); },
+     RestoreTarget::Box, false},
 };
 
 class ExerciseChrome : public ::testing::TestWithParam<Window> {
@@ -37,10 +42,7 @@ class ExerciseChrome : public ::testing::TestWithParam<Window> {
   void SetUp() override {
     GlsBuilder file("En", "Ru");
     file.Entry("cat", "", "kot", kNow);
-    run.dir.WriteFile("Data/Words.gls", file.Bytes());
-    run.WriteCatalogue({"Words"});
-    run.Start();
-    run.OpenList("Words");
+    run.StartWithWords(file.Bytes());
     run.Main().move(40, 30);
   }
   ExerciseForm* form() { return GetParam().form(*run.context); }
@@ -109,6 +111,53 @@ TEST_P(ExerciseChrome, MinimiseGoesToTheIconBarAndRestoreShowsTheWindowIdleAgain
 
 INSTANTIATE_TEST_SUITE_P(Windows, ExerciseChrome, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<Window>& info) { return info.param.name; });
+
+TEST(ExerciseReading, ReadButtonAndAutoReadWorkOnlyWithAVoiceChosen) {
+  const struct {
+    const char* name;
+    PictureButton* TMainForm::*modeButton;
+    ExerciseForm* (*form)(AppContext&);
+  } windows[] = {
+      {"multiple choice", &TMainForm::Image34, [](AppContext& c) -> ExerciseForm* { return &c.Get<TTraining1Form>(); }},
+      {"flash card", &TMainForm::Image37, [](AppContext& c) -> ExerciseForm* { return &c.Get<TTraining2Form>(); }},
+      {"spelling", &TMainForm::Image40, [](AppContext& c) -> ExerciseForm* { return &c.Get<TSpellingForm>(); }},
+      {"word box", &TMainForm::Image58, [](AppContext& c) -> ExerciseForm* { return &c.Get<TBoxForm>(); }},
+  };
+  for (const bool chosen : {false, true}) {
+    for (const auto& w : windows) {
+      SCOPED_TRACE(std::string(w.name) + (chosen ? ", a voice chosen" : ", no voice"));
+      AppRun run{kNow};
+      run.speech->voices = {"first"};
+      GlsBuilder file("En", "Ru");
+      file.Entry("cat", "", "kot", kNow);
+      run.StartWithWords(file.Bytes());
+      // The setting as the voice dialog leaves it: " " when no voice is chosen.
+      run.context->settings.Set(Settings::kVoice, chosen ? "0" : " ");
+      ExerciseForm* form = w.form(*run.context);
+      InModeWindow(run.Main().*w.modeButton, form, [&] {
+        EXPECT_EQ(form->ReadButton()->IsEnabled(), chosen);
+        EXPECT_EQ(LabelColour(form->ReadButton()->Caption()), chosen ? theme::kLime : theme::kBlack);
+        EXPECT_EQ(form->CheckBox1->isEnabled(), chosen);
+      });
+    }
+  }
+}
+
+TEST(ModeWindowSteps, AWindowThatDoesNotOpenFailsTheTest) {
+  AppRun run{kNow};
+  run.Start();  // no list open: the exercise buttons open nothing
+  bool ran = false;
+  ::testing::TestPartResultArray failures;
+  {
+    const ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    InModeWindow(run.Main().Image40, &run.context->Get<TSpellingForm>(), [&ran] { ran = true; });
+  }
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_NE(std::string(failures.GetTestPartResult(0).message()).find("did not open"), std::string::npos);
+  QApplication::processEvents();
+  EXPECT_FALSE(ran);
+}
 
 }  // namespace
 }  // namespace zelto::test

@@ -1,9 +1,13 @@
 #include "ExerciseWindowSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "GuiTestSupport.h"
@@ -27,7 +31,9 @@ class CloseWatcher : public QObject {
 }  // namespace
 
 void InModeWindow(PictureButton* modeButton, QWidget* window, const std::function<void()>& steps) {
-  WhenVisible(window, [window, steps] {
+  bool ran = false;
+  QPointer<QTimer> waiting = WhenVisible(window, [window, steps, &ran] {
+    ran = true;
     CloseWatcher watcher;
     window->installEventFilter(&watcher);
     steps();
@@ -35,6 +41,13 @@ void InModeWindow(PictureButton* modeButton, QWidget* window, const std::functio
     if (!watcher.closed) window->close();
   });
   modeButton->Click();
+  if (ran) return;
+  // The steps must not run in whatever shows the window later.
+  if (waiting) {
+    waiting->stop();
+    waiting->deleteLater();
+  }
+  ADD_FAILURE() << "the window did not open";
 }
 
 namespace {

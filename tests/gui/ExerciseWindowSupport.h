@@ -17,7 +17,8 @@ namespace zelto::test {
 
 // Presses the main window's mode button and runs the steps once the mode
 // window shows. Whatever the steps leave open is closed, so that a failed
-// check never leaves the test waiting in the window's modal loop.
+// check never leaves the test waiting in the window's modal loop. A window
+// that does not open fails the test.
 void InModeWindow(PictureButton* modeButton, QWidget* window, const std::function<void()>& steps);
 
 // A left press and release at a point of a widget, and a move there.

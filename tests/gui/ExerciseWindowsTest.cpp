@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QListWidget>
 
+#include "ExerciseWindowSupport.h"
 #include "GlsBuilder.h"
 #include "GuiTestSupport.h"
 #include "shell/IconUnit.h"
@@ -37,25 +38,7 @@ std::string ListFile(const std::vector<Word>& words) {
 
 class ExerciseWindows : public ::testing::Test {
  protected:
-  void Start(const std::vector<Word>& words) {
-    run.dir.WriteFile("Data/Words.gls", ListFile(words));
-    run.WriteCatalogue({"Words"});
-    run.Start();
-    run.OpenList("Words");
-  }
-  // Opens an exercise window from its main-window button, runs the steps in
-  // it, and leaves through "main" unless the steps left already.
-  template <typename Form>
-  void InWindow(PictureButton* button, Form* form, const std::function<void()>& steps) {
-    bool ran = false;
-    WhenVisible(form, [form, steps, &ran] {
-      ran = true;
-      steps();
-      if (form->isVisible()) form->Image63->Click();
-    });
-    button->Click();
-    EXPECT_TRUE(ran) << "the window did not open";
-  }
+  void Start(const std::vector<Word>& words) { run.StartWithWords(ListFile(words)); }
   TTraining1Form& choice() { return run.context->Get<TTraining1Form>(); }
   TTraining2Form& card() { return run.context->Get<TTraining2Form>(); }
   TVoc& list() { return *run.context->ActiveWordList; }
@@ -67,7 +50,7 @@ QColor Pixel(QWidget* widget, int x, int y) { return widget->grab().toImage().pi
 
 TEST_F(ExerciseWindows, MultipleChoiceStartsInTheOpenDirectionWhenSlotZeroIsComplete) {
   Start({{"apple", "Apl", "yabloko", {3, 0, 0, 0, 0}}, {"house", "haus", "dom", {3, 1, 0, 0, 0}}});
-  InWindow(run.Main().Image34, &choice(), [this] {
+  InModeWindow(run.Main().Image34, &choice(), [this] {
     EXPECT_EQ(choice().Label17->text(), "Zelto - Words");
     EXPECT_EQ(choice().Label18->text(), "2");
     EXPECT_EQ(choice().Session().State().Direction, 1);
@@ -104,7 +87,7 @@ TEST_F(ExerciseWindows, MultipleChoiceWithBothDirectionsCompleteShowsTheCompleti
 TEST_F(ExerciseWindows, AWrongChoiceNamesTheClickedEntryAndLocksTheScore) {
   // Alphabetical order with few open entries lists them all in list order.
   Start({{"apple", "Apl", "yabloko", {}}, {"house", "haus", "dom", {}}, {"water", "wO:tE", "voda", {}}});
-  InWindow(run.Main().Image34, &choice(), [this] {
+  InModeWindow(run.Main().Image34, &choice(), [this] {
     choice().Label8Click(WalkOrder::Alphabetical);
     choice().Image31MouseUp();
     const auto& state = choice().Session().State();
@@ -129,7 +112,7 @@ TEST_F(ExerciseWindows, AWrongChoiceNamesTheClickedEntryAndLocksTheScore) {
 
 TEST_F(ExerciseWindows, ARightFirstChoiceScoresAndDrawsItsColumn) {
   Start({{"apple", "Apl", "yabloko", {2, 0, 0, 0, 0}}});
-  InWindow(run.Main().Image34, &choice(), [this] {
+  InModeWindow(run.Main().Image34, &choice(), [this] {
     choice().Image31MouseUp();
     ASSERT_EQ(choice().ListBox1->count(), 1);
     choice().ListBox1Click(0);
@@ -153,7 +136,7 @@ TEST_F(ExerciseWindows, ARightFirstChoiceScoresAndDrawsItsColumn) {
 TEST_F(ExerciseWindows, ProgressColumnsOfThreeEntries) {
   // Scores 1, 2, 0: edges at 50 and 99 (149 / 3 and 298 / 3 rounded).
   Start({{"a", "", "x", {1, 0, 0, 0, 0}}, {"b", "", "y", {2, 0, 0, 0, 0}}, {"c", "", "z", {}}});
-  InWindow(run.Main().Image34, &choice(), [this] {
+  InModeWindow(run.Main().Image34, &choice(), [this] {
     auto* progress = choice().Progress;
     const struct {
       int x, y;
@@ -167,7 +150,7 @@ TEST_F(ExerciseWindows, ProgressColumnsOfThreeEntries) {
 
 TEST_F(ExerciseWindows, FlashCardStatesAndIDoNotKnow) {
   Start({{"apple", "Apl", "yabloko", {}}, {"house", "haus", "dom", {}}});
-  InWindow(run.Main().Image37, &card(), [this] {
+  InModeWindow(run.Main().Image37, &card(), [this] {
     struct Expect {
       const char* main;
       QColor mainColour;
@@ -203,7 +186,7 @@ TEST_F(ExerciseWindows, FlashCardStatesAndIDoNotKnow) {
 
 TEST_F(ExerciseWindows, FlashCardCompletesOnTheLastOpenEntry) {
   Start({{"apple", "Apl", "yabloko", {0, 0, 2, 0, 0}}});
-  InWindow(run.Main().Image37, &card(), [this] {
+  InModeWindow(run.Main().Image37, &card(), [this] {
     card().Image31MouseUp();
     card().Image31MouseUp();
     card().Image18MouseUp();
@@ -222,13 +205,13 @@ TEST_F(ExerciseWindows, FlashCardCompletesOnTheLastOpenEntry) {
 
 TEST_F(ExerciseWindows, CountersSurviveReopeningUntilTheEntryCountChanges) {
   Start({{"apple", "Apl", "yabloko", {}}, {"house", "haus", "dom", {}}});
-  InWindow(run.Main().Image37, &card(), [this] { card().Image31MouseUp(); });
-  InWindow(run.Main().Image37, &card(), [this] {
+  InModeWindow(run.Main().Image37, &card(), [this] { card().Image31MouseUp(); });
+  InModeWindow(run.Main().Image37, &card(), [this] {
     EXPECT_EQ(card().Session().State().Session.AttemptCount, 1);
   });
   std::string word = "zebra", transcription, translation = "zebra";
   list().AddEntry(0, word, transcription, translation);
-  InWindow(run.Main().Image37, &card(), [this] {
+  InModeWindow(run.Main().Image37, &card(), [this] {
     EXPECT_EQ(card().Session().State().Session.AttemptCount, 0);
     EXPECT_EQ(card().Label15->text(), "0%");
   });
@@ -236,7 +219,7 @@ TEST_F(ExerciseWindows, CountersSurviveReopeningUntilTheEntryCountChanges) {
 
 TEST_F(ExerciseWindows, MainReturnsAtTheWindowsPositionAndCloseEndsTheProgram) {
   Start({{"apple", "Apl", "yabloko", {}}});
-  InWindow(run.Main().Image34, &choice(), [this] {
+  InModeWindow(run.Main().Image34, &choice(), [this] {
     EXPECT_FALSE(run.Main().isVisible());
     EXPECT_EQ(choice().pos(), QPoint(32, 55));
     choice().move(210, 120);
@@ -246,14 +229,14 @@ TEST_F(ExerciseWindows, MainReturnsAtTheWindowsPositionAndCloseEndsTheProgram) {
   EXPECT_EQ(run.Main().pos(), QPoint(210, 120));
   EXPECT_FALSE(run.quit);
 
-  InWindow(run.Main().Image34, &choice(), [this] { choice().Image5->Click(); });
+  InModeWindow(run.Main().Image34, &choice(), [this] { choice().Image5->Click(); });
   EXPECT_TRUE(run.quit);
 }
 
 TEST_F(ExerciseWindows, MinimisedExerciseComesBackFromTheIconBarAfresh) {
   Start({{"apple", "Apl", "yabloko", {}}, {"house", "haus", "dom", {}}});
   auto* bar = &run.context->Get<TIconForm>();
-  InWindow(run.Main().Image34, &choice(), [this, bar] {
+  InModeWindow(run.Main().Image34, &choice(), [this, bar] {
     choice().Image31MouseUp();
     EXPECT_EQ(choice().Label10()->text(), "NEXT");
     WhenVisible(bar, [this, bar] {
@@ -272,14 +255,14 @@ TEST_F(ExerciseWindows, MinimisedExerciseComesBackFromTheIconBarAfresh) {
 TEST_F(ExerciseWindows, CaptionsFollowTheInterfaceLanguage) {
   Start({{"apple", "Apl", "yabloko", {}}});
   run.Main().Label24Click();
-  InWindow(run.Main().Image37, &card(), [this] {
+  InModeWindow(run.Main().Image37, &card(), [this] {
     EXPECT_EQ(card().Label5->text(), QString::fromUtf8("Вспомните слово и нажмите кн. SHOW, чтобы проверить себя"));
     EXPECT_EQ(card().Image18->Caption()->text(), QString::fromUtf8("Я знаю"));
     card().Image31MouseUp();
     card().Image31MouseUp();
     EXPECT_EQ(card().Label10()->text(), QString::fromUtf8("Я не знаю"));
   });
-  InWindow(run.Main().Image34, &choice(), [this] {
+  InModeWindow(run.Main().Image34, &choice(), [this] {
     EXPECT_EQ(choice().Label19->text(), "Click START button");
     EXPECT_EQ(choice().Label3b->text(), QString::fromUtf8("Поздравляем!  Вы закончили тренировку в данном режиме."));
   });

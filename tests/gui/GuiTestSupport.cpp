@@ -67,7 +67,7 @@ void AppRun::Start() {
   QApplication::processEvents();
 }
 
-void WhenVisible(QWidget* window, std::function<void()> action) {
+QTimer* WhenVisible(QWidget* window, std::function<void()> action) {
   auto* timer = new QTimer;
   timer->setInterval(0);
   QObject::connect(timer, &QTimer::timeout, [timer, window, action] {
@@ -77,6 +77,7 @@ void WhenVisible(QWidget* window, std::function<void()> action) {
     action();
   });
   timer->start();
+  return timer;
 }
 
 void Hover(QWidget* widget) {
@@ -107,6 +108,14 @@ void AppRun::OpenList(const QString& name) {
   ASSERT_FALSE(found.isEmpty()) << name.toStdString();
   list->setCurrentItem(found.front());
   Main().Image10->Click();
+}
+
+void AppRun::StartWithWords(const std::string& file, bool russian) {
+  dir.WriteFile("Data/Words.gls", file);
+  WriteCatalogue({"Words"});
+  Start();
+  if (russian) Main().Label24Click();
+  OpenList("Words");
 }
 
 void AppRun::Close() {

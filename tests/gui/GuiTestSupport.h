@@ -15,6 +15,8 @@
 #include "platform/PromptService.h"
 #include "TempDir.h"
 
+class QTimer;
+
 namespace zelto {
 class PictureButton;
 class TMainForm;
@@ -45,8 +47,9 @@ class FakePrompt final : public PromptService {
 };
 
 // Runs action as soon as the window is visible: for modal windows and
-// dialogs, whose showing blocks the test until they close.
-void WhenVisible(QWidget* window, std::function<void()> action);
+// dialogs, whose showing blocks the test until they close. Returns the timer
+// that waits; it deletes itself once the action ran.
+QTimer* WhenVisible(QWidget* window, std::function<void()> action);
 
 // Sends a mouse move to a widget (hover handlers).
 void Hover(QWidget* widget);
@@ -68,6 +71,9 @@ class AppRun {
   std::vector<std::string> CatalogueFile() const;
   // Selects the catalogue row and presses "open".
   void OpenList(const QString& name);
+  // Starts with one word list, "Words" (the bytes of its file), open, in
+  // the Russian interface when asked.
+  void StartWithWords(const std::string& file, bool russian = false);
 
   TempDir dir;
   FakePrompt* prompt = nullptr;

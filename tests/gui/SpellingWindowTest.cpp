@@ -9,7 +9,6 @@
 #include "ExerciseWindowSupport.h"
 #include "GlsBuilder.h"
 #include "GuiTestSupport.h"
-#include "exercises/HintDisplayTime.h"
 #include "shell/MainUnit.h"
 #include "exercises/SpellingUnit.h"
 #include "core/exercises/SessionRules.h"
@@ -26,11 +25,7 @@ struct SpellingRun {
   explicit SpellingRun(const std::vector<std::string>& words = {"house"}, const QString& language = "0") {
     GlsBuilder file("En", "Ru");
     for (const auto& word : words) file.Entry(word, "haus", kHouse, kNow);
-    run.dir.WriteFile("Data/Words.gls", file.Bytes());
-    run.WriteCatalogue({"Words"});
-    run.Start();
-    if (language == "1") run.Main().Label24Click();
-    run.OpenList("Words");
+    run.StartWithWords(file.Bytes(), language == "1");
   }
   void InSpelling(const std::function<void()>& steps) { InModeWindow(run.Main().Image40, form(), steps); }
   TSpellingForm* form() const { return &run.context->Get<TSpellingForm>(); }
@@ -57,6 +52,7 @@ TEST(SpellingWindow, AnswerScoresOnlyWithoutHelpAndBeepsAtAMistakeWithSpellCheck
       {"plain, a wrong letter corrected", false, false, "hx\bouse", 0, true},
       {"spell check, clean", false, true, "house", 0, true},
       {"spell check, a wrong letter corrected", false, true, "hx\bouse", 1, false},
+      {"spell check, a wrong last letter corrected", false, true, "housx\be", 1, false},
       {"spell check, longer than the word", false, true, "houses\b", 0, true},
       {"hint", true, false, "house", 0, false},
   };
@@ -286,8 +282,17 @@ TEST(SpellingWindow, MovingOverSpellCheckKeepsEveryHintSixSeconds) {
   SpellingRun r;
   r.InSpelling([&] {
     MoveTo(r.form()->Label7, QPoint(5, 5));
-    EXPECT_EQ(HintDisplayTime(), 6000);
+    EXPECT_EQ(r.form()->HintTime(), 6000);
   });
+}
+
+TEST(SpellingWindow, TheHintTimeEndsWithItsProgramRun) {
+  {
+    SpellingRun first;
+    first.InSpelling([&] { MoveTo(first.form()->Label7, QPoint(5, 5)); });
+  }
+  SpellingRun second;
+  second.InSpelling([&] { EXPECT_EQ(second.form()->HintTime(), -1); });
 }
 
 TEST(SpellingWindow, CompleteListOpensCompleteWithABeepAndNothingToAnswer) {

@@ -3,6 +3,7 @@
 // completion, reading and captions.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QImage>
 
@@ -31,11 +32,7 @@ struct BoxRun {
       auto& r = file.Entry(w.word, "", "tr " + w.word, kNow);
       GlsBuilder::SetProgress(r, slot::kWordBox, w.score, 0, kNow);
     }
-    run.dir.WriteFile("Data/Words.gls", file.Bytes());
-    run.WriteCatalogue({"Words"});
-    run.Start();
-    if (language == "1") run.Main().Label24Click();
-    run.OpenList("Words");
+    run.StartWithWords(file.Bytes(), language == "1");
   }
   void InBox(const std::function<void()>& steps) { InModeWindow(run.Main().Image58, form(), steps); }
   TBoxForm* form() const { return &run.context->Get<TBoxForm>(); }
@@ -71,7 +68,7 @@ TEST(WordBoxWindow, ATwentyFourLetterWordFillsTheRowAndLongerWordsNeverAppear) {
     EXPECT_EQ(f->Label13->text(), "1");
     for (int i = 0; i < 12; ++i) {
       f->Image31->Click();
-      ASSERT_EQ(r.state().CurrentEntry, 1);
+      ASSERT_EQ(r.state().Session.CurrentEntry, 1);
     }
     ASSERT_EQ(f->Image101->Letters().size(), 24u);
     const QImage row = f->Image101->grab().toImage();
@@ -183,6 +180,46 @@ TEST(WordBoxWindow, SolvingAgainAfterTakingACubeBackScoresOnce) {
   EXPECT_EQ(r.Score(), 1);
 }
 
+TEST(WordBoxWindow, ScreenReadersReadEachCubesLetterAndWhetherItIsUsedAndCanPressIt) {
+  BoxRun r({{"to go"}});
+  r.InBox([&] {
+    auto* f = r.form();
+    f->Image31->Click();
+    ClickAt(f->Image101, CubeCentre(0));
+    const struct {
+      CubeRow* row;
+      const char* title;
+      const char* state;
+    } rows[] = {{f->Image101, "Letters", "not used"}, {f->Image102, "Composed word", "used"}};
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.title);
+      QAccessibleInterface* list = QAccessible::queryAccessibleInterface(row.row);
+      ASSERT_NE(list, nullptr);
+      EXPECT_EQ(list->text(QAccessible::Name), row.title);
+      const AnsiString& letters = row.row->Letters();
+      ASSERT_EQ(list->childCount(), static_cast<int>(letters.size()));
+      for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface* cube = list->child(i);
+        ASSERT_NE(cube, nullptr);
+        const char letter = letters[static_cast<std::size_t>(i)];
+        EXPECT_EQ(cube->text(QAccessible::Name), letter == ' ' ? QString("space") : QString(QChar(letter)));
+        EXPECT_EQ(cube->text(QAccessible::Description), row.state);
+        EXPECT_EQ(cube->role(), QAccessible::Button);
+        EXPECT_EQ(list->indexOfChild(cube), i);
+        EXPECT_EQ(cube->parent(), list);
+      }
+    }
+    // Pressing the second upper cube moves it down as a click does; the
+    // place it left is gone for a screen reader too.
+    QAccessibleInterface* upper = QAccessible::queryAccessibleInterface(f->Image101);
+    const char moved = f->Image101->Letters()[1];
+    upper->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(f->Image102->Letters().back(), moved);
+    EXPECT_EQ(upper->childCount(), 3);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->Image102)->childCount(), 2);
+  });
+}
+
 TEST(WordBoxWindow, AClickBesideTheCubesChangesNothing) {
   struct Case {
     const char* name;
@@ -279,7 +316,7 @@ TEST(WordBoxWindow, WordsDoneCountsLearntPoolWordsAndTheLastCompletesWithoutABee
     EXPECT_EQ(f->Label13->text(), "2");
     EXPECT_EQ(f->Label15->text(), "1");
     f->Image31->Click();
-    EXPECT_EQ(r.state().CurrentEntry, 1);
+    EXPECT_EQ(r.state().Session.CurrentEntry, 1);
     Compose(f);
     EXPECT_EQ(f->Label15->text(), "2");
     EXPECT_TRUE(f->Image6->isVisible());

@@ -6,8 +6,13 @@ namespace {
 constexpr int kSlot = slot::kFlashCard;
 }
 
-FlashCardSession::FlashCardSession(TVoc& list, RandomSource& random)
-    : list_(list), random_(random) {}
+FlashCardSession::FlashCardSession(TVoc& list, RandomSource& random) : SessionOf(list, random) {}
+
+void FlashCardSession::SetPhase(FlashCardPhase phase) {
+  screen_.Phase = phase;
+  screen_.Complete = phase == FlashCardPhase::Complete;
+  screen_.StartEnabled = !screen_.Complete;
+}
 
 void FlashCardSession::ClearCard() {
   screen_.Card.clear();
@@ -20,7 +25,7 @@ Effects FlashCardSession::UpdateCounters() {
   screen_.Counters = ShowCounters(list_.LearntCount[kSlot], session.CorrectCount,
                                   session.AttemptCount, list_.EntryCount);
   if (!screen_.Counters.Complete) return {};
-  screen_.Phase = FlashCardPhase::Complete;
+  SetPhase(FlashCardPhase::Complete);
   screen_.InstructionVisible = false;
   ClearCard();
   return Effects::Beeping();
@@ -33,9 +38,9 @@ Effects FlashCardSession::Show() {
   session.WalkPosition = 0;
   session.CurrentEntry = 0;
   ResetCountersOnShow(session, list_.EntryCount);
-  screen_.StatusVisible = true;
+  screen_.Status = StatusLine::ClickStart;
   screen_.RightPicture = false;
-  screen_.Phase = FlashCardPhase::Idle;
+  SetPhase(FlashCardPhase::Idle);
   Effects effects = UpdateCounters();
   state_.CardAsked = 0;
   screen_.Progress = DrawProgress(list_, kSlot);
@@ -51,7 +56,7 @@ Effects FlashCardSession::PressMain() {
     return {};
   }
   screen_.RightPicture = false;
-  screen_.StatusVisible = false;
+  screen_.Status = StatusLine::Hidden;
   state_.CardAsked ^= 1;
   Effects effects;
   if (state_.CardAsked == 1) {
@@ -63,7 +68,7 @@ Effects FlashCardSession::PressMain() {
     screen_.WordPointSize = TextPointSize(current.word.size(), true);
     screen_.Word = current.word;
     if (!current.transcription.empty()) screen_.Transcription = "[" + current.transcription + "]";
-    screen_.Phase = FlashCardPhase::Revealed;
+    SetPhase(FlashCardPhase::Revealed);
   }
   // The instruction accompanies only the first card since the counters
   // were last reset.
@@ -94,14 +99,12 @@ void FlashCardSession::NextCard() {
   auto& session = state_.Session;
   if (!HasOpenEntry(list_, kSlot)) return;
   ++session.AttemptCount;
-  screen_.Phase = FlashCardPhase::Asked;
+  SetPhase(FlashCardPhase::Asked);
   NextOpenEntry(list_, kSlot, session, random_);
   screen_.CardPointSize = TextPointSize(session.Current.translation.size(), true);
   screen_.Card = session.Current.translation;
   screen_.Word.clear();
   screen_.Transcription.clear();
 }
-
-void FlashCardSession::ClickOrder(WalkOrder order) { SelectOrder(state_.Session, order); }
 
 }  // namespace zelto

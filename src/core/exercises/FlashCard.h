@@ -5,9 +5,7 @@
 
 #include <cstdint>
 
-#include "core/exercises/Random.h"
-#include "core/exercises/SessionRules.h"
-#include "core/store/VocClassUnit.h"
+#include "core/exercises/ExerciseSession.h"
 
 namespace zelto {
 
@@ -22,47 +20,35 @@ struct FlashCardState {
   int CardAsked = 0;     // 1 while a card is shown with its word hidden
 };
 
-struct FlashCardScreen {
+// Status is ClickStart ("Click START button") or Hidden; Complete and
+// StartEnabled follow the phase; the main button's caption is the window's
+// by the phase.
+struct FlashCardScreen : SessionScreen {
+  FlashCardScreen() { Status = StatusLine::ClickStart; }
   FlashCardPhase Phase = FlashCardPhase::Idle;
   AnsiString Card;  // Label31: the translation
   int CardPointSize = 12;
   AnsiString Word;  // Label32
   AnsiString Transcription;  // Label33: "[...]" or empty
   int WordPointSize = 12;  // Label32 and Label33
-  bool InstructionVisible = false;  // Label5
-  bool StatusVisible = true;  // Label19, "Click START button" in navy
-  bool RightPicture = false;  // Image21
-  CounterView Counters;
-  ProgressPicture Progress;
 };
 
-class FlashCardSession {
+class FlashCardSession : public SessionOf<FlashCardState, FlashCardScreen> {
  public:
   FlashCardSession(TVoc& list, RandomSource& random);
 
-  const FlashCardState& State() const { return state_; }
-  FlashCardState& MutableState() { return state_; }
-  const FlashCardScreen& Screen() const { return screen_; }
-  // What the read button speaks; empty before the first question.
-  const AnsiString& CurrentWord() const { return state_.Session.Current.word; }
-
-  Effects Show();
+  Effects Show() override;
   // The main button released: START, SHOW or "I do not know" by the phase.
   Effects PressMain();
   // "I know" released; only a revealed card answers.
   Effects PressIKnow();
-  void ClickOrder(WalkOrder order);
   // The next card of slot 2 and its attempt; nothing when the slot is done.
   void NextCard();
 
  private:
   Effects UpdateCounters();
   void ClearCard();
-
-  TVoc& list_;
-  RandomSource& random_;
-  FlashCardState state_;
-  FlashCardScreen screen_;
+  void SetPhase(FlashCardPhase phase);
 };
 
 }  // namespace zelto

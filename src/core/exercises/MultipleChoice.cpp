@@ -5,8 +5,7 @@
 
 namespace zelto {
 
-MultipleChoiceSession::MultipleChoiceSession(TVoc& list, RandomSource& random)
-    : list_(list), random_(random) {}
+MultipleChoiceSession::MultipleChoiceSession(TVoc& list, RandomSource& random) : SessionOf(list, random) {}
 
 void MultipleChoiceSession::ClearQuestion() {
   screen_.Question.clear();

@@ -8,9 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/exercises/Random.h"
-#include "core/exercises/SessionRules.h"
-#include "core/store/VocClassUnit.h"
+#include "core/exercises/ExerciseSession.h"
 
 namespace zelto {
 
@@ -37,7 +35,9 @@ struct MultipleChoiceState {
 
 // Everything the window shows; it picks fonts by Direction and the texts of
 // the status line, instruction and captions by interface language.
-struct MultipleChoiceScreen {
+// Status in Label19, the instruction in Label5, the right answer's picture
+// Image20; when Complete the choices are disabled too.
+struct MultipleChoiceScreen : SessionScreen {
   std::array<bool, 2> DirectionEnabled{true, true};  // Label6, Label7
   AnsiString Question;                                // Label31
   int QuestionPointSize = 10;
@@ -46,30 +46,16 @@ struct MultipleChoiceScreen {
   int FeedbackPointSize = 8;
   AnsiString FeedbackTranscription;  // Label33: "[...]", " " when none
   int TranscriptionPointSize = 8;
-  bool InstructionVisible = false;  // Label5
-  StatusLine Status = StatusLine::Empty;  // Label19
-  bool RightPicture = false;  // Image20
   bool WrongPicture = false;  // Image16
-  bool StartEnabled = true;
-  bool StartCaptionNext = false;  // "NEXT" instead of "START"
-  CounterView Counters;
-  ProgressPicture Progress;
-  bool Complete = false;  // completion panel shown, choices disabled
 };
 
-class MultipleChoiceSession {
+class MultipleChoiceSession : public SessionOf<MultipleChoiceState, MultipleChoiceScreen> {
  public:
   MultipleChoiceSession(TVoc& list, RandomSource& random);
 
-  const MultipleChoiceState& State() const { return state_; }
-  MultipleChoiceState& MutableState() { return state_; }
-  const MultipleChoiceScreen& Screen() const { return screen_; }
-  // What the read button speaks; empty before the first question.
-  const AnsiString& CurrentWord() const { return state_.Session.Current.word; }
   int Slot() const { return state_.Direction; }
 
-  // The window is shown (after it reseeded the generator).
-  Effects Show();
+  Effects Show() override;
   // A click on the label of direction d (0 or 1).
   Effects ClickDirection(int d);
   Effects SetDirection(int d);
@@ -78,8 +64,8 @@ class MultipleChoiceSession {
   // A click on the choice at 0-based position; a click beside the items
   // (position -1 or past the last item) changes nothing.
   Effects ClickChoice(int position);
-  // "A-B-C" or "Rand".
-  void ClickOrder(WalkOrder order);
+  // "A-B-C" also restarts the walk at entry 1 itself.
+  void ClickOrder(WalkOrder order) override;
 
   // The question and its choices for `learnt` entries learnt in the slot in
   // force; sets Choices, ChoiceCount, CorrectPosition and CurrentEntry.
@@ -92,11 +78,6 @@ class MultipleChoiceSession {
   Effects UpdateCounters();
   void ClearQuestion();
   void EnterCompletion();
-
-  TVoc& list_;
-  RandomSource& random_;
-  MultipleChoiceState state_;
-  MultipleChoiceScreen screen_;
 };
 
 }  // namespace zelto

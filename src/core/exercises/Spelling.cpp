@@ -8,8 +8,7 @@ namespace {
 constexpr int kSlot = slot::kSpelling;
 }
 
-SpellingSession::SpellingSession(TVoc& list, RandomSource& random)
-    : list_(list), random_(random) {}
+SpellingSession::SpellingSession(TVoc& list, RandomSource& random) : SessionOf(list, random) {}
 
 Effects SpellingSession::UpdateCounters() {
   const auto& session = state_.Session;
@@ -146,7 +145,5 @@ void SpellingSession::ToggleHint() {
 }
 
 void SpellingSession::ToggleSpellCheck() { state_.SpellCheckMode = !state_.SpellCheckMode; }
-
-void SpellingSession::ClickOrder(WalkOrder order) { SelectOrder(state_.Session, order); }
 
 }  // namespace zelto

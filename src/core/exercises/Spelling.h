@@ -8,9 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/exercises/Random.h"
-#include "core/exercises/SessionRules.h"
-#include "core/store/VocClassUnit.h"
+#include "core/exercises/ExerciseSession.h"
 
 namespace zelto {
 
@@ -25,7 +23,10 @@ struct SpellingState {
 enum class ShownWordColour { Grey, Green };
 enum class AnswerColour { Navy, Red };
 
-struct SpellingScreen {
+// Status in Label3, the instruction in Label19 above the answer box, the
+// right answer's picture Image20.
+struct SpellingScreen : SessionScreen {
+  SpellingScreen() { Status = StatusLine::Hidden; }
   AnsiString Translation;  // Label31
   int TranslationPointSize = 12;
   AnsiString Word;  // Label32
@@ -38,27 +39,13 @@ struct SpellingScreen {
   AnsiString AnswerText;
   bool AnswerEnabled = false;
   AnswerColour AnswerTextColour = AnswerColour::Navy;
-  bool InstructionVisible = false;  // Label19
-  StatusLine Status = StatusLine::Hidden;  // Label3
-  bool RightPicture = false;  // Image20
-  bool StartEnabled = true;
-  bool StartCaptionNext = false;
-  CounterView Counters;
-  ProgressPicture Progress;
-  bool Complete = false;
 };
 
-class SpellingSession {
+class SpellingSession : public SessionOf<SpellingState, SpellingScreen> {
  public:
   SpellingSession(TVoc& list, RandomSource& random);
 
-  const SpellingState& State() const { return state_; }
-  SpellingState& MutableState() { return state_; }
-  const SpellingScreen& Screen() const { return screen_; }
-  // What the read button speaks; empty before the first question.
-  const AnsiString& CurrentWord() const { return state_.Session.Current.word; }
-
-  Effects Show();
+  Effects Show() override;
   Effects PressStart();
   // Enter in the answer box: the next word, also without an answer.
   Effects PressEnter();
@@ -66,17 +53,11 @@ class SpellingSession {
   Effects AnswerChanged(const AnsiString& boxText);
   void ToggleHint();
   void ToggleSpellCheck();
-  void ClickOrder(WalkOrder order);
   void NextWord();
 
  private:
   Effects UpdateCounters();
   void ShowAnswer();
-
-  TVoc& list_;
-  RandomSource& random_;
-  SpellingState state_;
-  SpellingScreen screen_;
 };
 
 }  // namespace zelto

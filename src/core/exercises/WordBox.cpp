@@ -30,7 +30,7 @@ int CubeIndexAt(int x, std::size_t cubes) {
 
 bool HandCursorAt(int x, std::size_t cubes) { return CubeIndexAt(x, cubes) >= 0; }
 
-WordBoxSession::WordBoxSession(TVoc& list, RandomSource& random) : list_(list), random_(random) {}
+WordBoxSession::WordBoxSession(TVoc& list, RandomSource& random) : SessionOf(list, random) {}
 
 AnsiString WordBoxSession::SpokenWord() const { return cp1251::ToLower(state_.Word); }
 
@@ -56,11 +56,12 @@ void WordBoxSession::EnterCompletion() {
 }
 
 Effects WordBoxSession::Show() {
+  auto& session = state_.Session;
   screen_.Complete = false;
   screen_.Status = StatusLine::ClickStart;
   screen_.InstructionVisible = false;
-  state_.ScoreLocked = false;
-  state_.WalkPosition = 0;
+  session.ScoreLocked = false;
+  session.WalkPosition = 0;
   BuildPool();
   screen_.WordsTotal = PoolSize();
 
@@ -69,9 +70,9 @@ Effects WordBoxSession::Show() {
   screen_.StartCaptionNext = false;
   screen_.StartEnabled = true;
   screen_.RightPicture = false;
-  state_.CurrentEntry = 0;
+  session.CurrentEntry = 0;
+  session.Current = {};
   state_.Word.clear();
-  state_.Translation.clear();
   state_.RemainingLetters.clear();
   state_.ComposedLetters.clear();
 
@@ -99,26 +100,26 @@ void WordBoxSession::NextWord() {
   if (LearntInPool() >= size) return;
   auto open = [this](std::uint16_t k) { return IsOpen(list_, state_.BoxPool[k - 1u], kSlot); };
   std::uint16_t k = 0;
-  if (state_.OrderMode == WalkOrder::Random) {
+  auto& session = state_.Session;
+  if (session.OrderMode == WalkOrder::Random) {
     do {
       k = static_cast<std::uint16_t>(random_.Between(1, static_cast<std::uint32_t>(size)));
     } while (!open(k));
   } else {
-    k = state_.WalkPosition;
+    k = session.WalkPosition;
     do {
       k = static_cast<std::uint16_t>(k + 1);
       if (k > size) k = 1;
     } while (!open(k));
   }
-  state_.WalkPosition = k;
-  state_.CurrentEntry = state_.BoxPool[k - 1u];
-  state_.CurrentScores = list_.GetScores(state_.CurrentEntry);
-  const WordEntry entry = list_.GetEntry(state_.CurrentEntry);
-  state_.Word = entry.word;
-  state_.Translation = entry.translation;
+  session.WalkPosition = k;
+  session.CurrentEntry = state_.BoxPool[k - 1u];
+  session.CurrentScores = list_.GetScores(session.CurrentEntry);
+  session.Current = list_.GetEntry(session.CurrentEntry);
+  state_.Word = session.Current.word;
 
   screen_.RightPicture = false;
-  screen_.Translation = state_.Translation;
+  screen_.Translation = session.Current.translation;
   ShuffleLetters();
   screen_.Hint.clear();
 }
@@ -135,7 +136,7 @@ void WordBoxSession::ShuffleLetters() {
     state_.RemainingLetters.push_back(state_.Word[untaken[j]]);
     untaken.erase(untaken.begin() + j);
   }
-  state_.ScoreLocked = false;
+  state_.Session.ScoreLocked = false;
   state_.ComposedLetters.clear();
 }
 
@@ -161,11 +162,8 @@ Effects WordBoxSession::Solved() {
   screen_.InstructionVisible = false;
   ++state_.SolvedCount;
   screen_.Status = StatusLine::Ok;
-  if (!state_.ScoreLocked && state_.CurrentEntry != 0) {
-    state_.ScoreLocked = true;
-    auto& score = state_.CurrentScores[kSlot];
-    score = static_cast<std::uint16_t>(score + 1);
-    list_.SetScores(state_.CurrentEntry, state_.CurrentScores);
+  if (ScoreCurrentEntry(list_, kSlot, state_.Session)) {
+    const std::uint16_t score = state_.Session.CurrentScores[kSlot];
     screen_.RightPicture = true;
     screen_.Progress = DrawProgressOverPool(list_, kSlot, state_.BoxPool);
     if (score == kLearntScore) ++state_.DoneCount;
@@ -178,13 +176,8 @@ Effects WordBoxSession::Solved() {
 }
 
 void WordBoxSession::ShowHint() {
-  state_.ScoreLocked = true;
+  state_.Session.ScoreLocked = true;
   screen_.Hint = state_.Word;
-}
-
-void WordBoxSession::ClickOrder(WalkOrder order) {
-  state_.OrderMode = order;
-  if (order == WalkOrder::Alphabetical) state_.WalkPosition = 0;
 }
 
 }  // namespace zelto

@@ -8,9 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/exercises/Random.h"
-#include "core/exercises/SessionRules.h"
-#include "core/store/VocClassUnit.h"
+#include "core/exercises/ExerciseSession.h"
 
 namespace zelto {
 
@@ -46,46 +44,37 @@ bool HandCursorAt(int x, std::size_t cubes);
 // ---- The session --------------------------------------------------------------
 
 struct WordBoxState {
-  WalkOrder OrderMode = WalkOrder::Random;
+  // WalkPosition is the 1-based pool position of the word last chosen;
+  // Current the entry asked. The session's attempt and success counters
+  // stay unused: the window counts words.
+  SessionState Session;
   std::vector<std::uint16_t> BoxPool;  // entry numbers of the short words, in list order
-  std::uint16_t WalkPosition = 0;  // 1-based pool position of the word last chosen
-  std::uint16_t CurrentEntry = 0;
-  Scores CurrentScores{};
   AnsiString Word;  // upper-cased once the cubes are shuffled
-  AnsiString Translation;
   AnsiString RemainingLetters;  // upper row, left to right
   AnsiString ComposedLetters;   // lower row, left to right
-  bool ScoreLocked = false;
   std::int32_t DoneCount = 0;    // pool entries learnt in slot 4
   std::int32_t SolvedCount = 0;  // words composed since the window was shown
 };
 
-struct WordBoxScreen {
+// Status in Label3, the instruction in Label32, the right answer's picture
+// Image2; no counter band.
+struct WordBoxScreen : SessionScreen {
+  WordBoxScreen() { Status = StatusLine::ClickStart; }
   AnsiString Translation;  // Label31
   AnsiString Hint;         // Label5: the word once a hint was asked
-  bool InstructionVisible = false;  // Label32
-  StatusLine Status = StatusLine::ClickStart;  // Label3
-  bool RightPicture = false;  // Image2
-  bool StartEnabled = true;
-  bool StartCaptionNext = false;
   int WordsTotal = 0;  // Label13: the pool size
   int WordsDone = 0;   // Label15
-  ProgressPicture Progress;
-  bool Complete = false;  // Image6 and Label3b shown, START disabled
 };
 
-class WordBoxSession {
+class WordBoxSession : public SessionOf<WordBoxState, WordBoxScreen> {
  public:
   WordBoxSession(TVoc& list, RandomSource& random);
 
-  const WordBoxState& State() const { return state_; }
-  WordBoxState& MutableState() { return state_; }
-  const WordBoxScreen& Screen() const { return screen_; }
   int PoolSize() const { return static_cast<int>(state_.BoxPool.size()); }
   // What read and auto read speak: the word in lower case.
-  AnsiString SpokenWord() const;
+  AnsiString SpokenWord() const override;
 
-  Effects Show();
+  Effects Show() override;
   // START/NEXT pressed and released.
   Effects PressStart();
   // A click at x on the upper row moves that cube to the end of the lower
@@ -96,7 +85,6 @@ class WordBoxSession {
   void ClickAnswerRow(int x);
   // "Get a hint": the word is shown and can earn no score.
   void ShowHint();
-  void ClickOrder(WalkOrder order);
 
   void BuildPool();
   void NextWord();
@@ -106,11 +94,6 @@ class WordBoxSession {
   Effects Solved();
   int LearntInPool() const;
   void EnterCompletion();
-
-  TVoc& list_;
-  RandomSource& random_;
-  WordBoxState state_;
-  WordBoxScreen screen_;
 };
 
 }  // namespace zelto
