@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/FileError.h"
+#include "core/FileNames.h"
 #include "GlsBuilder.h"
 #include "TempDir.h"
 #include "core/store/VocClassUnit.h"
@@ -389,6 +390,26 @@ TEST_F(WordListStore, ReadsTheHeaderWhateverItsMagic) {
   const std::string saved = dir_.ReadFile("Data/German.gls");
   EXPECT_EQ(saved.substr(0, 7), std::string("\x06Zelto5"));
   EXPECT_EQ(saved[448], 7);
+}
+
+// Every name the check lets through saves and loads, up to the longest one
+// the file system takes with ".gls" (Cyrillic letters are two bytes each).
+TEST_F(WordListStore, EveryNameThatPassesTheCheckSaves) {
+  const std::string letter = "\xD0\x96";  // Ж
+  for (const int letters : {120, 123, 125}) {
+    std::string name;
+    for (int i = 0; i < letters; ++i) name += letter;
+    name += "x";
+    ASSERT_TRUE(IsPlainFileName(name, ".gls")) << name.size();
+    voc_.Clear();
+    Add("word" + std::to_string(name.size()));
+    voc_.ListName = name;
+    ASSERT_NO_THROW(voc_.SaveToFile()) << name.size() << " bytes";
+    voc_.Clear();
+    ASSERT_TRUE(voc_.LoadFromFile()) << name.size() << " bytes";
+    EXPECT_EQ(Words(), std::vector<std::string>{"word" + std::to_string(name.size())});
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path() + "/Data"), {}), 3);
 }
 
 TEST_F(WordListStore, NamesThatAreNotPlainFileNamesNeverReachAPath) {
