@@ -72,6 +72,9 @@ void TVoc::RecountLearnt() {
   LearntCount.fill(0);
   for (std::uint16_t i = 1; i <= kMaxEntries; ++i) {
     const auto& r = (*records_)[i];
+    // Most records hold no score at all (every empty one after a load): one
+    // look at the five scores together passes over them.
+    if (record::ScoresAreZero(r)) continue;
     for (int k = 0; k < record::kSlotCount; ++k) {
       if (progress::IsLearnt(record::Score(r, k))) ++LearntCount[static_cast<std::size_t>(k)];
     }
@@ -79,8 +82,10 @@ void TVoc::RecountLearnt() {
 }
 
 void TVoc::AgeProgress() {
+  // Only entries can lose points: a load clears every other record's
+  // scores to 0, which no decay lowers.
   const double today = DayNumber(clock_.Now());
-  for (std::uint16_t i = 1; i <= kMaxEntries; ++i) {
+  for (std::uint16_t i = 1; i <= EntryCount; ++i) {
     auto& r = (*records_)[i];
     for (int k = 0; k < record::kSlotCount; ++k) {
       const double date = record::Date(r, k);
