@@ -33,6 +33,7 @@ runs=()
 [[ -n ${ZELTO_FUZZ_RUNS:-} ]] && runs=(-runs="$ZELTO_FUZZ_RUNS")
 
 build=$root/build-fuzz
+mkdir -p "$build"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 # Edge coverage guides the fuzzer; tracing every integer comparison as well
@@ -42,7 +43,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -
 # memcmp and strcmp.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZELTO_FUZZ=ON -DZELTO_SANITIZE=ON -DZELTO_GUI=OFF -DZELTO_TESTS=OFF -DZELTO_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS=-fno-sanitize-coverage=trace-cmp "${launcher[@]}" > "$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
+  -DCMAKE_CXX_FLAGS=-fno-sanitize-coverage=trace-cmp "${launcher[@]}" > "$build/configure.log" 2>&1 || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" --target "${order[@]}"
 for target in "${order[@]}"; do
   time=${chosen[$target]:-}
