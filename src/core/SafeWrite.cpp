@@ -1,16 +1,22 @@
 #include "core/SafeWrite.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace zelto {
 
 namespace {
+
+constexpr int kMaxLinkHops = 40;  // as the kernel's own limit
+constexpr mode_t kDefaultUmask = 022;
+constexpr std::string_view kTempSuffix = ".tmp-XXXXXX";
 
 std::string ParentDirectory(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -23,20 +29,76 @@ std::string ParentDirectory(const std::string& path) {
   throw FileError(path, "Cannot write file " + path + ": " + std::strerror(error));
 }
 
-// Permission bits for the new file: those of the file it replaces, or the
-// usual 0666 less the umask for a new file.
-mode_t PermissionsFor(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+// The file a path finally names once every symbolic link on the last step is
+// followed: the new content replaces that file, and the links keep pointing
+// at it. A link to a file not there yet names the file to create.
+std::string FollowLinks(const std::string& path) {
+  std::string current = path;
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::vector<char> target(PATH_MAX + 1);
+    const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+    if (n < 0) Fail(path, errno);
+    if (static_cast<std::size_t>(n) >= target.size()) Fail(path, ENAMETOOLONG);
+    std::string next(target.data(), static_cast<std::size_t>(n));
+    if (next.empty()) Fail(path, ENOENT);
+    current = next.front() == '/' ? next : ParentDirectory(current) + "/" + next;
+  }
+  Fail(path, ELOOP);
+}
+
+// The process's umask, read without setting it: changing it, even for a
+// moment, would race with files other threads create.
+mode_t CurrentUmask() {
+  std::FILE* status = std::fopen("/proc/self/status", "re");
+  if (!status) return kDefaultUmask;
+  mode_t mask = kDefaultUmask;
+  char line[256];
+  while (std::fgets(line, sizeof line, status)) {
+    unsigned value = 0;
+    if (std::sscanf(line, "Umask: %o", &value) == 1) {
+      mask = static_cast<mode_t>(value & 0777);
+      break;
+    }
+  }
+  std::fclose(status);
+  return mask;
+}
+
+// Whether the file's permission bits let this user write it. The superuser
+// passes every permission check, so for it the bits alone tell: a file
+// without any write bit was made read-only on purpose.
+bool PermitsWriting(const std::string& path, const struct stat& st) {
+  if (::geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// A temporary name beside the target. A name too long to take the suffix
+// gets a short one: any name the file system takes can then be saved.
+std::string TempPattern(const std::string& target) {
+  const auto slash = target.find_last_of('/');
+  const std::size_t nameLength = slash == std::string::npos ? target.size() : target.size() - slash - 1;
+  if (nameLength + kTempSuffix.size() <= NAME_MAX) return target + std::string(kTempSuffix);
+  return ParentDirectory(target) + "/." + std::string(kTempSuffix.substr(1));
 }
 
 }  // namespace
 
 void WriteFileSafely(const std::string& path, std::string_view bytes) {
-  std::string pattern = path + ".tmp-XXXXXX";
+  const std::string target = FollowLinks(path);
+
+  // The new file takes the old one's owner and mode; a new file gets the
+  // usual 0666 less the umask.
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  if (replacing) {
+    if (S_ISDIR(old.st_mode)) Fail(path, EISDIR);
+    if (!PermitsWriting(target, old)) Fail(path, EACCES);
+  }
+  const mode_t mode = replacing ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+
+  std::string pattern = TempPattern(target);
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = ::mkstemp(name.data());
@@ -58,20 +120,25 @@ void WriteFileSafely(const std::string& path, std::string_view bytes) {
     }
     written += static_cast<std::size_t>(n);
   }
-  if (::fchmod(fd, PermissionsFor(path)) != 0) abandon(errno);
+  if (replacing && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
+    // Only possible for the owner's own groups or the superuser; otherwise
+    // the file becomes the writer's, as any new file would.
+    [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+  }
+  if (::fchmod(fd, mode) != 0) abandon(errno);
   if (::fsync(fd) != 0) abandon(errno);
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(tempPath.c_str());
     Fail(path, error);
   }
-  if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+  if (::rename(tempPath.c_str(), target.c_str()) != 0) {
     const int error = errno;
     ::unlink(tempPath.c_str());
     Fail(path, error);
   }
   // Make the rename itself durable; a failure here leaves a complete file.
-  const int dir = ::open(ParentDirectory(path).c_str(), O_RDONLY | O_DIRECTORY);
+  const int dir = ::open(ParentDirectory(target).c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);

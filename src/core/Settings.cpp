@@ -51,10 +51,16 @@ const std::string& Settings::operator[](int n) const {
   return lines_[static_cast<std::size_t>(n)];
 }
 
-void Settings::Set(int n, std::string value) {
-  if (n < 0) return;
+bool Settings::IsSingleLine(std::string_view value) {
+  return value.find_first_of("\r\n") == std::string_view::npos;
+}
+
+bool Settings::Set(int n, std::string value) {
+  // A line break would shift every later line when the file is read again.
+  if (n < 0 || !IsSingleLine(value)) return false;
   if (static_cast<std::size_t>(n) >= lines_.size()) lines_.resize(static_cast<std::size_t>(n) + 1);
   lines_[static_cast<std::size_t>(n)] = std::move(value);
+  return true;
 }
 
 void Settings::LoadFromBytes(std::string_view bytes) {

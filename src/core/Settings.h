@@ -38,8 +38,11 @@ class Settings {
 
   // Line n; lines beyond the list read as empty.
   const std::string& operator[](int n) const;
-  // Replaces line n, growing the list with empty lines when needed.
-  void Set(int n, std::string value);
+  // Replaces line n, growing the list with empty lines when needed. A value
+  // holding a line break (CR or LF) is refused, as is a negative n: false,
+  // and the lines stay as they were, so the file keeps one value a line.
+  bool Set(int n, std::string value);
+  static bool IsSingleLine(std::string_view value);
   std::size_t size() const { return lines_.size(); }
   const std::vector<std::string>& lines() const { return lines_; }
 

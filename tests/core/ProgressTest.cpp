@@ -1,6 +1,7 @@
 // Learning progress: ageing at load, the level rule, reset and the counts.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -25,7 +26,13 @@ struct AgeingCase {
   std::uint16_t expected;
 };
 
-// Every boundary of the decay table, checked through a real load.
+struct TimesOfDay {
+  double date, now;
+};
+
+// Every boundary of the decay table, checked through a real load, once with
+// the slot's date late in its day and "now" early, once the other way round:
+// only calendar days count, never the raw difference of the two moments.
 TEST(Ageing, SubtractsByLevelAndDaysAtLoad) {
   const std::vector<AgeingCase> cases = {
       {0, 5, 0, 5},   {0, 5, 3, 5},   {0, 5, 4, 4},    {0, 5, 9, 4},    {0, 5, 10, 2},
@@ -34,33 +41,35 @@ TEST(Ageing, SubtractsByLevelAndDaysAtLoad) {
       {2, 7, 31, 6},  {2, 7, 90, 6},  {2, 7, 91, 4},   {2, 7, 300, 4},  {2, 7, 301, 1},
       {3, 5, 5000, 5}, {0, 5, -20, 5}, {0, 1, 400, 0},
   };
-  TempDir dir;
-  GlsBuilder file;
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    auto& r = file.Entry("w" + std::to_string(100 + i));
-    // The slot's date is late in its day and "now" early in the day: only
-    // calendar days count.
-    const double date = kToday - cases[i].daysAgo + 0.9;
-    for (int slot = 0; slot < 5; ++slot) {
-      GlsBuilder::SetProgress(r, slot, cases[i].score, cases[i].level, date);
+  for (const TimesOfDay times : {TimesOfDay{0.9, 0.1}, TimesOfDay{0.1, 0.9}}) {
+    TempDir dir;
+    GlsBuilder file;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      auto& r = file.Entry("w" + std::to_string(100 + i));
+      const double date = kToday - cases[i].daysAgo + times.date;
+      for (int slot = 0; slot < 5; ++slot) {
+        GlsBuilder::SetProgress(r, slot, cases[i].score, cases[i].level, date);
+      }
     }
-  }
-  dir.WriteFile("Data/Ageing.gls", file.Bytes());
+    dir.WriteFile("Data/Ageing.gls", file.Bytes());
 
-  FixedClock clock(kToday + 0.1);
-  TVoc voc(clock);
-  voc.BaseDir = dir.path();
-  voc.ListName = "Ageing";
-  ASSERT_TRUE(voc.LoadFromFile());
-  EXPECT_EQ(voc.Modified, 0);
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    const auto& c = cases[i];
-    const auto scores = voc.GetScores(static_cast<std::uint16_t>(i + 1));
-    for (int slot = 0; slot < 5; ++slot) {
-      EXPECT_EQ(scores[slot], c.expected)
-          << "level " << c.level << " score " << c.score << " days " << c.daysAgo << " slot " << slot;
+    FixedClock clock(kToday + times.now);
+    TVoc voc(clock);
+    voc.BaseDir = dir.path();
+    voc.ListName = "Ageing";
+    ASSERT_TRUE(voc.LoadFromFile());
+    EXPECT_EQ(voc.Modified, 0);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      const auto& c = cases[i];
+      const auto scores = voc.GetScores(static_cast<std::uint16_t>(i + 1));
+      for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_EQ(scores[slot], c.expected) << "level " << c.level << " score " << c.score << " days "
+                                            << c.daysAgo << " slot " << slot << " date at "
+                                            << times.date << " now at " << times.now;
+      }
+      EXPECT_DOUBLE_EQ(voc.GetDate(static_cast<std::uint16_t>(i + 1), 4),
+                       kToday - c.daysAgo + times.date);
     }
-    EXPECT_DOUBLE_EQ(voc.GetDate(static_cast<std::uint16_t>(i + 1), 4), kToday - c.daysAgo + 0.9);
   }
 }
 
@@ -138,6 +147,25 @@ TEST_F(SetScoresOnList, StampsOnlyTheChangedSlotsAndKeepsLevelsPerSlot) {
   EXPECT_DOUBLE_EQ(voc_.GetDate(1, 4), kToday + 1.5);
   EXPECT_DOUBLE_EQ(voc_.GetDate(1, 0), kToday);
   EXPECT_EQ(record::U16(voc_.Record(1), record::kLevels), 1 << 4);
+}
+
+// Each slot's level rule reads that slot's own level: a list whose slots
+// stand at different levels, every slot stepping from 2 to 3.
+TEST(SetScores, EachSlotRisesFromItsOwnLevel) {
+  const std::array<int, 5> before = {2, 0, 3, 1, 0};
+  const std::array<int, 5> after = {3, 1, 3, 2, 1};
+  TempDir dir;
+  GlsBuilder file;
+  auto& r = file.Entry("w");
+  for (int slot = 0; slot < 5; ++slot) GlsBuilder::SetProgress(r, slot, 2, before[slot], kToday);
+  dir.WriteFile("Data/Levels.gls", file.Bytes());
+  FixedClock clock(kToday);
+  TVoc voc(clock);
+  voc.BaseDir = dir.path();
+  voc.ListName = "Levels";
+  ASSERT_TRUE(voc.LoadFromFile());
+  voc.SetScores(1, {3, 3, 3, 3, 3});
+  for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(voc.GetLevel(1, slot), after[slot]) << "slot " << slot;
 }
 
 TEST_F(SetScoresOnList, UnchangedScoresStampNothingButMarkModified) {

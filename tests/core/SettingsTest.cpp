@@ -53,6 +53,28 @@ TEST(Settings, ReadsWindows1251AndWritesUtf8) {
   EXPECT_NE(dir.ReadFile("Data/Vocab.ini").find("User.voc\r\n"), std::string::npos);
 }
 
+// A value with a line break is refused where it is set, so the file read
+// back at the next start has every line at its number.
+TEST(Settings, RefusesValuesWithLineBreaksAndKeepsOneValueALine) {
+  TempDir dir;
+  Settings s;
+  s.Set(Settings::kFont1, "Serif");
+  for (const char* value : {"Sans\nBold", "Sans\r\nBold", "Sans\r", "\n"}) {
+    EXPECT_FALSE(s.Set(Settings::kFont1, value)) << value;
+    EXPECT_FALSE(s.Set(30, value)) << value;
+  }
+  EXPECT_FALSE(s.Set(-1, "x"));
+  EXPECT_TRUE(s.Set(Settings::kFont2, "Mono \t\x01"));
+  EXPECT_EQ(s[Settings::kFont1], "Serif");
+  EXPECT_EQ(s.size(), 25u);
+
+  const auto before = s.lines();
+  s.SaveToFile(dir.Data("Vocab.ini"));
+  Settings reread;
+  ASSERT_TRUE(reread.LoadFromFile(dir.Data("Vocab.ini")));
+  EXPECT_EQ(reread.lines(), before);
+}
+
 struct RepairCase {
   int line;
   const char* value;

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,86 @@ TEST(SafeWrite, AFailureHalfWayLeavesTheOldFileByteIdentical) {
   EXPECT_NE(error.find(dir.Data("f")), std::string::npos) << error;
   EXPECT_EQ(dir.ReadFile("Data/f"), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() + "/Data"), {}), 1);
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+std::size_t FilesIn(const std::string& folder) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+// A link is written through: the file it names gets the content, the link
+// stays a link, whether it is relative, a chain, or names no file yet.
+TEST(SafeWrite, WritesThroughSymbolicLinks) {
+  TempDir dir;
+  dir.WriteFile("Real/words.gls", "old");
+  std::filesystem::create_symlink("../Real/words.gls", dir.Data("words.gls"));
+  std::filesystem::create_symlink("words.gls", dir.Data("again.gls"));
+  std::filesystem::create_symlink(dir.path() + "/Real/later.gls", dir.Data("later.gls"));
+
+  WriteFileSafely(dir.Data("again.gls"), "new");
+  WriteFileSafely(dir.Data("later.gls"), "made");
+  EXPECT_EQ(dir.ReadFile("Real/words.gls"), "new");
+  EXPECT_EQ(dir.ReadFile("Real/later.gls"), "made");
+  for (const char* link : {"words.gls", "again.gls", "later.gls"}) {
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Data(link))) << link;
+  }
+  EXPECT_EQ(FilesIn(dir.path() + "/Real"), 2u);
+
+  std::filesystem::create_symlink("loop", dir.Data("loop"));
+  EXPECT_THROW(WriteFileSafely(dir.Data("loop"), "x"), FileError);
+}
+
+struct ModeCase {
+  mode_t mode;
+  bool writable;
+};
+
+// The permission bits say whether the learner may replace a file (checked by
+// the bits, as the superuser passes every check); a file that may be replaced
+// keeps its mode.
+TEST(SafeWrite, RespectsAndKeepsTheFilesMode) {
+  const std::vector<ModeCase> cases = {
+      {0444, false}, {0000, false}, {0400, false}, {0640, true}, {0600, true}, {0664, true}, {0200, true},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string path = dir.Data("Vocab.ini");
+    dir.WriteFile("Data/Vocab.ini", "old");
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    std::string error;
+    try {
+      WriteFileSafely(path, "new");
+    } catch (const FileError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(ModeOf(path), c.mode) << std::oct << c.mode;
+    EXPECT_EQ(FilesIn(dir.path() + "/Data"), 1u) << std::oct << c.mode;
+    ::chmod(path.c_str(), 0600);
+    if (c.writable) {
+      EXPECT_EQ(error, "") << std::oct << c.mode;
+      EXPECT_EQ(dir.ReadFile("Data/Vocab.ini"), "new") << std::oct << c.mode;
+    } else {
+      EXPECT_EQ(error, "Cannot write file " + path + ": Permission denied") << std::oct << c.mode;
+      EXPECT_EQ(dir.ReadFile("Data/Vocab.ini"), "old") << std::oct << c.mode;
+    }
+  }
+}
+
+TEST(SafeWrite, NewFileTakesTheUmaskWhichStaysAsItWas) {
+  TempDir dir;
+  for (const mode_t mask : {mode_t{027}, mode_t{002}}) {
+    const mode_t previous = ::umask(mask);
+    const std::string path = dir.Data("new" + std::to_string(mask));
+    WriteFileSafely(path, "x");
+    const mode_t after = ::umask(previous);
+    EXPECT_EQ(after, mask);
+    EXPECT_EQ(ModeOf(path), 0666 & ~mask) << std::oct << mask;
+  }
 }
 
 TEST(SafeWrite, ReportsAMissingFolder) {

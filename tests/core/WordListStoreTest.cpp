@@ -1,11 +1,14 @@
 // The word list store: file layout, ordering, limits and damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/FileError.h"
+#include "core/FileNames.h"
 #include "GlsBuilder.h"
 #include "TempDir.h"
 #include "core/store/VocClassUnit.h"
@@ -91,13 +94,34 @@ TEST_F(WordListStore, OrdersCyrillicByLowerCasedBytes) {
   EXPECT_EQ(voc_.EntryCount, 3);
 }
 
-TEST_F(WordListStore, TrimsTextsAndHandsThemBack) {
-  std::string word = "  run  ", transcription = "\trVn\n", translation = " bezhat ";
-  EXPECT_EQ(voc_.AddEntry(0, word, transcription, translation), 1);
-  EXPECT_EQ(word, "run");
-  EXPECT_EQ(transcription, "rVn");
-  EXPECT_EQ(translation, "bezhat");
-  EXPECT_EQ(voc_.GetEntry(1).word, "run");
+struct TrimCase {
+  std::string given, expected;
+};
+
+// Every code up to 32 goes at both ends, not only blanks and line breaks;
+// codes inside the text and bytes above 32 stay.
+TEST_F(WordListStore, TrimsEveryCodeUpTo32AndHandsTheTextsBack) {
+  const std::vector<TrimCase> cases = {
+      {"  run  ", "run"},
+      {"\trVn\n", "rVn"},
+      {std::string("\x01\x1F go \x0B\x00", 9), "go"},
+      {"\x1Bup\x7F", "up\x7F"},
+      {"\xA0on\xA0", "\xA0on\xA0"},  // no-break space is a character of the code page
+      {"a\x01" "b", "a\x01" "b"},
+  };
+  for (const auto& c : cases) {
+    voc_.Clear();
+    std::string word = c.given, transcription = c.given, translation = c.given;
+    ASSERT_EQ(voc_.AddEntry(0, word, transcription, translation), 1) << c.expected;
+    EXPECT_EQ(word, c.expected);
+    EXPECT_EQ(transcription, c.expected);
+    EXPECT_EQ(translation, c.expected);
+    const auto stored = voc_.GetEntry(1);
+    EXPECT_EQ(stored.word, c.expected);
+    EXPECT_EQ(stored.transcription, c.expected);
+    EXPECT_EQ(stored.translation, c.expected);
+  }
+  EXPECT_EQ(Add("\x01\x02 \x1F"), TVoc::kNotAdded);
 }
 
 TEST_F(WordListStore, EmptyWordIsNeverAnEntry) {
@@ -111,6 +135,22 @@ TEST_F(WordListStore, CutsLongTextsTo128Bytes) {
   Add("word", longText, longText + "y");
   EXPECT_EQ(voc_.GetEntry(1).transcription, std::string(128, 'x'));
   EXPECT_EQ(voc_.GetEntry(1).translation, std::string(128, 'x'));
+}
+
+// Words equal in their first 128 bytes are the same entry once stored.
+TEST_F(WordListStore, ComparesLongWordsAsTheyAreStored) {
+  const std::string stem(128, 'x');
+  EXPECT_EQ(Add(std::string(150, 'x'), "one"), 1);
+  EXPECT_EQ(Add(std::string(150, 'x'), "two"), 1);
+  EXPECT_EQ(Add(stem + "tail"), 1);
+  EXPECT_EQ(Add(std::string(140, 'X'), "three"), 1);
+  EXPECT_EQ(voc_.EntryCount, 1);
+  EXPECT_EQ(voc_.GetEntry(1).word, std::string(128, 'X'));
+  EXPECT_EQ(voc_.GetEntry(1).transcription, "three");
+
+  EXPECT_EQ(Add("y"), 2);
+  EXPECT_EQ(Add(std::string(127, 'x') + "a" + "zzz"), 1);  // below the stem within the room
+  EXPECT_EQ(Words(), (std::vector<std::string>{std::string(127, 'x') + "a", std::string(128, 'X'), "y"}));
 }
 
 TEST_F(WordListStore, EntryNumbersAreNeverRenumbered) {
@@ -150,6 +190,18 @@ TEST_F(WordListStore, DeleteClosesTheGap) {
   EXPECT_EQ(voc_.EntryCount, 1);
 }
 
+TEST_F(WordListStore, DeleteRecountsTheLearntEntries) {
+  Add("a");
+  Add("b");
+  voc_.SetScores(1, {3, 0, 4, 0, 0});
+  voc_.SetScores(2, {3, 0, 0, 0, 5});
+  ASSERT_EQ(voc_.LearntCount, (std::array<std::uint16_t, 5>{2, 0, 1, 0, 1}));
+  voc_.DeleteEntry(1);
+  EXPECT_EQ(voc_.LearntCount, (std::array<std::uint16_t, 5>{1, 0, 0, 0, 1}));
+  voc_.DeleteEntry(1);
+  EXPECT_EQ(voc_.LearntCount, (std::array<std::uint16_t, 5>{0, 0, 0, 0, 0}));
+}
+
 TEST_F(WordListStore, IndexAbove1000IsRejected) {
   EXPECT_THROW(voc_.GetEntry(1001), std::out_of_range);
   EXPECT_THROW(voc_.GetScores(1001), std::out_of_range);
@@ -180,6 +232,84 @@ TEST_F(WordListStore, SaveAndLoadRoundTripEveryByteOfTheEntries) {
   EXPECT_EQ(other.LearntCount, (std::array<std::uint16_t, 5>{0, 0, 1, 0, 0}));
   other.SaveToFile();
   EXPECT_EQ(dir_.ReadFile("Data/Basics.gls"), first);
+}
+
+// The record layout as the file format fixes it, written here as plain
+// numbers so that the store's own offsets are checked, not restated.
+struct SlotLayout {
+  int slot;
+  std::size_t scoreAt, dateAt;
+  std::uint16_t score;
+  int level;
+  double date;
+};
+
+const std::vector<SlotLayout> kSlotLayout = {
+    {0, 436, 400, 11, 1, 46001.125},
+    {1, 438, 408, 2, 2, 46002.25},
+    {2, 440, 416, 1, 3, 46003.5},
+    {3, 442, 424, 14, 0, 46004.625},
+    {4, 444, 392, 15, 2, 46005.75},
+};
+
+void Put(std::string& file, std::size_t at, const void* value, std::size_t size) {
+  std::memcpy(file.data() + at, value, size);
+}
+
+template <typename T>
+T Get(const std::string& file, std::size_t at) {
+  T value;
+  std::memcpy(&value, file.data() + at, sizeof value);
+  return value;
+}
+
+TEST_F(WordListStore, SlotsSitAtTheirOffsetsThroughLoadChangeSaveAndReload) {
+  std::string file(2 * 456, '\0');
+  file[456] = 4;
+  std::memcpy(file.data() + 457, "word", 4);
+  std::uint16_t levels = 0;
+  for (const auto& s : kSlotLayout) {
+    Put(file, 456 + s.scoreAt, &s.score, 2);
+    Put(file, 456 + s.dateAt, &s.date, 8);
+    levels = static_cast<std::uint16_t>(levels | (s.level << (2 * s.slot)));
+  }
+  Put(file, 456 + 446, &levels, 2);
+  clock_.Set(46000.5);  // every date is in the future: nothing ages
+  ASSERT_TRUE(Load("Layout", file));
+  for (const auto& s : kSlotLayout) {
+    EXPECT_EQ(voc_.GetScores(1)[s.slot], s.score) << "slot " << s.slot;
+    EXPECT_EQ(voc_.GetLevel(1, s.slot), s.level) << "slot " << s.slot;
+    EXPECT_DOUBLE_EQ(voc_.GetDate(1, s.slot), s.date) << "slot " << s.slot;
+  }
+
+  // Slots 1 and 2 step to 3 and are stamped; the others keep their values.
+  Scores scores = voc_.GetScores(1);
+  scores[1] = scores[2] = 3;
+  clock_.Set(46010.5);
+  voc_.SetScores(1, scores);
+  voc_.SaveToFile();
+  const std::string saved = dir_.ReadFile("Data/Layout.gls");
+  ASSERT_EQ(saved.size(), 2 * 456u);
+  std::uint16_t expectedLevels = 0;
+  for (const auto& s : kSlotLayout) {
+    const bool changed = s.slot == 1 || s.slot == 2;
+    const int level = changed ? std::min(s.level + 1, 3) : s.level;
+    expectedLevels = static_cast<std::uint16_t>(expectedLevels | (level << (2 * s.slot)));
+    EXPECT_EQ(Get<std::uint16_t>(saved, 456 + s.scoreAt), changed ? 3 : s.score) << "slot " << s.slot;
+    EXPECT_DOUBLE_EQ(Get<double>(saved, 456 + s.dateAt), changed ? 46010.5 : s.date) << "slot " << s.slot;
+  }
+  EXPECT_EQ(Get<std::uint16_t>(saved, 456 + 446), expectedLevels);
+
+  clock_.Set(46000.5);
+  TVoc other(clock_);
+  other.BaseDir = dir_.path();
+  other.ListName = "Layout";
+  ASSERT_TRUE(other.LoadFromFile());
+  EXPECT_EQ(other.GetScores(1), scores);
+  for (const auto& s : kSlotLayout) {
+    EXPECT_EQ(other.GetLevel(1, s.slot), voc_.GetLevel(1, s.slot)) << "slot " << s.slot;
+    EXPECT_DOUBLE_EQ(other.GetDate(1, s.slot), voc_.GetDate(1, s.slot)) << "slot " << s.slot;
+  }
 }
 
 struct BadFile {
@@ -260,6 +390,26 @@ TEST_F(WordListStore, ReadsTheHeaderWhateverItsMagic) {
   const std::string saved = dir_.ReadFile("Data/German.gls");
   EXPECT_EQ(saved.substr(0, 7), std::string("\x06Zelto5"));
   EXPECT_EQ(saved[448], 7);
+}
+
+// Every name the check lets through saves and loads, up to the longest one
+// the file system takes with ".gls" (Cyrillic letters are two bytes each).
+TEST_F(WordListStore, EveryNameThatPassesTheCheckSaves) {
+  const std::string letter = "\xD0\x96";  // Ж
+  for (const int letters : {120, 123, 125}) {
+    std::string name;
+    for (int i = 0; i < letters; ++i) name += letter;
+    name += "x";
+    ASSERT_TRUE(IsPlainFileName(name, ".gls")) << name.size();
+    voc_.Clear();
+    Add("word" + std::to_string(name.size()));
+    voc_.ListName = name;
+    ASSERT_NO_THROW(voc_.SaveToFile()) << name.size() << " bytes";
+    voc_.Clear();
+    ASSERT_TRUE(voc_.LoadFromFile()) << name.size() << " bytes";
+    EXPECT_EQ(Words(), std::vector<std::string>{"word" + std::to_string(name.size())});
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path() + "/Data"), {}), 3);
 }
 
 TEST_F(WordListStore, NamesThatAreNotPlainFileNamesNeverReachAPath) {

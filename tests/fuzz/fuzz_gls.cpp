@@ -24,12 +24,21 @@ void CheckInvariants(const zelto::TVoc& voc) {
   Check(zelto::record::IsEmpty(voc.Record(1000)));
 }
 
+// The two lists live for the whole run: every load starts by clearing the
+// list, so reusing them checks that nothing of the previous input survives,
+// and spares a 456 KB allocation per input.
+struct Lists {
+  zelto::FixedClock clock{46000.5};
+  zelto::TVoc voc{clock};
+  zelto::TVoc reloaded{clock};
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  zelto::FixedClock clock(46000.5);
-  zelto::TVoc voc(clock);
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  static Lists lists;
+  auto& voc = lists.voc;
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (!voc.LoadFromBytes(bytes)) {
     Check(voc.EntryCount == 0);
     CheckInvariants(voc);
@@ -38,10 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckInvariants(voc);
   for (std::uint16_t i = 1; i <= voc.EntryCount; ++i) {
     const auto entry = voc.GetEntry(i);
-    Check(entry.word.size() <= 128 && entry.translation.size() <= 128);
+    Check(entry.word.size() <= 128 && entry.translation.size() <= 128 &&
+          entry.transcription.size() <= 128);
+  }
+  // Scores change on the first and the last entry: SetScores recounts the
+  // whole list, so doing it for every entry costs the square of the list.
+  for (const std::uint16_t i : {std::uint16_t{1}, voc.EntryCount}) {
+    if (i == 0) continue;
     auto scores = voc.GetScores(i);
     scores[0] = static_cast<std::uint16_t>(scores[0] + 1);
     voc.SetScores(i, scores);
+    Check(voc.GetScores(i) == scores);
   }
   std::string word = "fuzz", transcription, translation;
   voc.AddEntry(0, word, transcription, translation);
@@ -51,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::string saved = voc.SaveToBytes();
   Check(saved.size() == (voc.EntryCount + 1u) * zelto::record::kSize);
-  zelto::TVoc reloaded(clock);
-  Check(reloaded.LoadFromBytes(saved));
-  Check(reloaded.EntryCount == voc.EntryCount);
+  Check(lists.reloaded.LoadFromBytes(saved));
+  Check(lists.reloaded.EntryCount == voc.EntryCount);
   return 0;
 }

@@ -71,6 +71,14 @@ inline void SetText(Bytes& r, std::size_t at, std::string_view text) {
 }
 inline bool IsEmpty(const Bytes& r) { return r[kWord] == 0; }
 
+inline bool ScoresAreZero(const Bytes& r) {
+  std::uint64_t first;
+  std::uint16_t last;
+  std::memcpy(&first, r.data() + kScores, sizeof first);
+  std::memcpy(&last, r.data() + kScores + sizeof first, sizeof last);
+  static_assert(sizeof first + sizeof last == 2 * kSlotCount);
+  return (first | last) == 0;
+}
 inline std::uint16_t Score(const Bytes& r, int slot) { return U16(r, kScores + 2 * slot); }
 inline void SetScore(Bytes& r, int slot, std::uint16_t v) { SetU16(r, kScores + 2 * slot, v); }
 inline int Level(const Bytes& r, int slot) { return (U16(r, kLevels) >> (2 * slot)) & 3; }

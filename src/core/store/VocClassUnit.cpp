@@ -72,6 +72,9 @@ void TVoc::RecountLearnt() {
   LearntCount.fill(0);
   for (std::uint16_t i = 1; i <= kMaxEntries; ++i) {
     const auto& r = (*records_)[i];
+    // Most records hold no score at all (every empty one after a load): one
+    // look at the five scores together passes over them.
+    if (record::ScoresAreZero(r)) continue;
     for (int k = 0; k < record::kSlotCount; ++k) {
       if (progress::IsLearnt(record::Score(r, k))) ++LearntCount[static_cast<std::size_t>(k)];
     }
@@ -79,8 +82,10 @@ void TVoc::RecountLearnt() {
 }
 
 void TVoc::AgeProgress() {
+  // Only entries can lose points: a load clears every other record's
+  // scores to 0, which no decay lowers.
   const double today = DayNumber(clock_.Now());
-  for (std::uint16_t i = 1; i <= kMaxEntries; ++i) {
+  for (std::uint16_t i = 1; i <= EntryCount; ++i) {
     auto& r = (*records_)[i];
     for (int k = 0; k < record::kSlotCount; ++k) {
       const double date = record::Date(r, k);
@@ -170,8 +175,11 @@ std::uint16_t TVoc::AddEntry(std::uint16_t reserved, AnsiString& word, AnsiStrin
   translation = Trim(translation);
   if (word.empty()) return kNotAdded;
 
+  // The word is compared as it will be stored: two words that differ only
+  // beyond the room would otherwise become two identical entries.
+  const std::string_view stored = std::string_view(word).substr(0, record::kTextRoom);
   auto& records = *records_;
-  const AnsiString key = cp1251::ToLower(word);
+  const AnsiString key = cp1251::ToLower(stored);
   std::uint16_t i = 1;
   int order = 1;
   while (i <= kMaxEntries && !record::IsEmpty(records[i])) {
@@ -189,7 +197,7 @@ std::uint16_t TVoc::AddEntry(std::uint16_t reserved, AnsiString& word, AnsiStrin
   for (int k = 0; k < record::kSlotCount; ++k) record::SetScore(r, k, 0);
   record::SetU16(r, record::kLevels, 0);
   record::SetU16(r, record::kReserved, 0);
-  record::SetText(r, record::kWord, word);
+  record::SetText(r, record::kWord, stored);
   record::SetText(r, record::kTranscription, transcription);
   record::SetText(r, record::kTranslation, translation);
   const double now = clock_.Now();
