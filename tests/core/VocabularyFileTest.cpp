@@ -1,6 +1,7 @@
 // The vocabulary's files: the record layout, loading and its failures, the
 // backup, and writes that fail.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -162,18 +163,19 @@ TEST_F(VocabularyFiles, ADamagedDefaultFileOrABackupAloneIsKeptToo) {
 }
 
 TEST_F(VocabularyFiles, AFailedWriteIsReportedAndLeavesThePreviousFile) {
-  // A file name so long that the temporary file beside it cannot be made.
-  const std::string longName = std::string(248, 'v') + ".voc";
+  // A vocabulary the learner made read-only is not replaced.
+  const std::string name = "Locked.voc";
   const std::string previous = VocFile({"old"});
-  dir_.WriteFile("Data/" + longName, previous);
-  settings_.Set(Settings::kVocabularyPath, dir_.Data(longName));
+  dir_.WriteFile("Data/" + name, previous);
+  ASSERT_EQ(chmod(dir_.Data(name).c_str(), 0444), 0);
+  settings_.Set(Settings::kVocabularyPath, dir_.Data(name));
   table_.AddVocabularyEntry("new", "", "");
   EXPECT_FALSE(table_.SaveVocabulary());
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_NE(messages_[0].find(dir_.Data(longName)), std::string::npos);
-  EXPECT_NE(messages_[0].find("File name too long"), std::string::npos);
+  EXPECT_NE(messages_[0].find(dir_.Data(name)), std::string::npos);
+  EXPECT_NE(messages_[0].find("Permission denied"), std::string::npos);
   EXPECT_TRUE(table_.VocabularyModified);
-  EXPECT_EQ(dir_.ReadFile("Data/" + longName), previous);
+  EXPECT_EQ(dir_.ReadFile("Data/" + name), previous);
 
   // A missing folder; the backup's failure names the backup.
   messages_.clear();
