@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "context/AppContext.h"
+#include "platform/PromptService.h"
 #include "shell/ShellTexts.h"
 #include "ui/PickList.h"
 #include "ui/Theme.h"
@@ -182,6 +183,14 @@ void TOptionsForm::ListBox1Click() {
 }
 
 void TOptionsForm::Button1Click() {
+  // A face name goes to a settings line of its own; one with a line break
+  // (a font file can carry any name) would split it, so it is refused here.
+  for (const QString& family : {Edit1->font().family(), Edit2->font().family()}) {
+    if (family.contains('\n') || family.contains('\r')) {
+      ctx_.Prompt().Message(Tr(ShellText::FontNameRefused, ctx_.Main.InterfaceLanguage).arg(family.simplified()));
+      return;
+    }
+  }
   MainFields& main = ctx_.Main;
   main.Font1 = Edit1->font().family();
   main.Font2 = Edit2->font().family();

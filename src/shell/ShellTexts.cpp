@@ -71,6 +71,8 @@ constexpr BiText kTexts[] = {
     Both("Type a sample in your language", "Напечатайте образец слова на родном языке"),
     Both("Save Selections", "Сохранить установки"),
     Single("ABCD abcd  АБВГ абвг 1234"),
+    Both("The font \"%1\" cannot be kept: its name holds a line break.",
+         "Шрифт \"%1\" нельзя сохранить: в его названии есть перевод строки."),
     // About box, help, message window, icon bar.
     Single(" About Zelto"),
     Single("Version 5.9"),

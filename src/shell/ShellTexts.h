@@ -64,6 +64,7 @@ enum class ShellText {
   NativeSampleLabel,
   SaveSelectionsButton,
   FontSample,
+  FontNameRefused,
   // About box, help, message window, icon bar.
   AboutCaption,
   VersionLine,

@@ -77,6 +77,20 @@ TEST_F(FontsDialog, SelectorsWorkAsAPairAndAPickChangesOnlyTheSelectedLanguage) 
   EXPECT_EQ(run.context->Main.Font2, "DejaVu Sans Mono");
 }
 
+TEST_F(FontsDialog, AFaceNameWithALineBreakIsRefusedAndTheDialogStays) {
+  const QString before = run.context->Main.Font1;
+  WithDialog([&] {
+    QFont odd = dialog->Edit1->font();
+    odd.setFamily("Odd\nFace");
+    dialog->Edit1->setFont(odd);
+    dialog->Button1->click();
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->Button2->click();
+  });
+  EXPECT_EQ(run.context->Main.Font1, before);
+  EXPECT_EQ(run.prompt->messages.filter("line break").size(), 1) << run.prompt->messages.join(" | ").toStdString();
+}
+
 TEST_F(FontsDialog, CancelChangesNothingAndKeepsTheSelectedLanguage) {
   const QString before = run.context->Main.Font2;
   WithDialog([&] {
