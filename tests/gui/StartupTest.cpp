@@ -90,7 +90,6 @@ TEST(Startup, AsksToSaveAModifiedListInTheInterfaceLanguage) {
     run.dir.WriteFile("Data/Vocab.ini", std::string("0\r\n1\r\n0\r\n0\r\nDefFont\r\nDefFont\r\n0\r\n0\r\n32\r\n55\r\n"
                                                     "0\r\n0\r\n \r\n0\r\n0\r\n") + c.language + "\r\n");
     run.Start();
-    auto& main = run.context->Get<TMainForm>();
     auto& list = *run.context->ActiveWordList;
     run.context->Main.ActiveListName = "Verbs";
     list.ListName = "Verbs";
