@@ -15,6 +15,7 @@
 #include "platform/QtText.h"
 #include "core/Settings.h"
 #include "platform/speech/SpeakingRoutine.h"
+#include "ui/Widgets.h"
 
 namespace zelto {
 
@@ -22,14 +23,6 @@ namespace {
 
 // The rate the dialog sets for the open voice whenever it is shown.
 const QString kShowRate = "180";
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y,
-                  int width = 150) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setGeometry(x, y, width, 18);
-  return label;
-}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int x, int y) {
   auto* button = new QPushButton(text, parent);
@@ -48,19 +41,19 @@ TVoiceForm::TVoiceForm(AppContext& context) : QDialog(nullptr), ctx_(context) {
   setModal(true);
   setFixedSize(480, 360);
 
-  Label1 = MakeLabel(this, "Label1", "Select a Voice", 12, 10);
+  Label1 = MakeDialogLabel(this, "Label1", "Select a Voice", QRect(12, 10, 150, 18));
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName("ListBox1");
   ListBox1->setGeometry(12, 30, 260, 170);
 
-  Label2 = MakeLabel(this, "Label2", "Active Voice", 288, 10);
+  Label2 = MakeDialogLabel(this, "Label2", "Active Voice", QRect(288, 10, 150, 18));
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
   Edit1->setGeometry(288, 30, 180, 24);
   Edit1->setReadOnly(true);
   Button1 = MakeButton(this, "Button1", "Select", 288, 64);
 
-  Label3 = MakeLabel(this, "Label3", "Select a Speed", 12, 208);
+  Label3 = MakeDialogLabel(this, "Label3", "Select a Speed", QRect(12, 208, 150, 18));
   TrackBar1 = new QSlider(Qt::Horizontal, this);
   TrackBar1->setObjectName("TrackBar1");
   TrackBar1->setGeometry(12, 226, 260, 24);
@@ -70,11 +63,11 @@ TVoiceForm::TVoiceForm(AppContext& context) : QDialog(nullptr), ctx_(context) {
   TrackBar1->setTickPosition(QSlider::TicksBelow);
   TrackBar1->setTickInterval(1);
   TrackBar1->setValue(8);
-  Label4 = MakeLabel(this, "Label4", "100", 12, 250, 30);
-  Label5 = MakeLabel(this, "Label5", "200", 128, 250, 30);
-  Label6 = MakeLabel(this, "Label6", "300", 248, 250, 30);
+  Label4 = MakeDialogLabel(this, "Label4", "100", QRect(12, 250, 30, 18));
+  Label5 = MakeDialogLabel(this, "Label5", "200", QRect(128, 250, 30, 18));
+  Label6 = MakeDialogLabel(this, "Label6", "300", QRect(248, 250, 30, 18));
 
-  Label7 = MakeLabel(this, "Label7", "Type a Sample here", 12, 272);
+  Label7 = MakeDialogLabel(this, "Label7", "Type a Sample here", QRect(12, 272, 150, 18));
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setGeometry(12, 292, 360, 56);

@@ -201,6 +201,12 @@ QLabel* MakeDialogLabel(QWidget* parent, const QString& name, const QString& tex
   return label;
 }
 
+QLabel* MakeDialogLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
+  QLabel* label = MakeDialogLabel(parent, name, text);
+  label->setGeometry(geometry);
+  return label;
+}
+
 void SetLabelColour(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);

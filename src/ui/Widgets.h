@@ -112,6 +112,8 @@ void SetLabelColour(QLabel* label, const QColor& colour);
 // unless given one.
 QLabel* MakeDialogLabel(QWidget* parent, const QString& name, const QString& text = {},
                         const QFont* font = nullptr);
+// The same, placed by hand in a dialog without a layout.
+QLabel* MakeDialogLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
 QColor LabelColour(const QLabel* label);
 
 // A label that reacts to clicks (language switch, order and direction
