@@ -1,5 +1,9 @@
 #include "app/StartProgram.h"
 
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
 #include "context/AppContext.h"
 #include "exercises/BoxUnit.h"
 #include "exercises/SpellingUnit.h"
@@ -34,7 +38,26 @@ void StartProgram(AppContext& context) {
   context.Create<TMsgForm>();
   context.Create<TVoiceForm>();
   context.Create<TBoxForm>();
-  context.Window(WindowId::Main)->show();
+  auto& main = context.Get<TMainForm>();
+  // Decoding the icon pictures takes about a tenth of the start's work; it
+  // waits until the main window has been painted, and the window manager
+  // picks the icon up when it arrives.
+  struct AfterFirstFrame : QObject {
+    AfterFirstFrame(QObject* parent, AppContext& context) : QObject(parent), context(context) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+          context.LoadWindowIcon();
+          deleteLater();
+        });
+      }
+      return false;
+    }
+    AppContext& context;
+  };
+  main.Image1->installEventFilter(new AfterFirstFrame(&main, context));
+  main.show();
 }
 
 }  // namespace zelto

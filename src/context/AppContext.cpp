@@ -24,13 +24,16 @@ AppContext::~AppContext() {
 }
 
 void AppContext::PrepareStart() {
+  Speech = std::make_unique<SpeakingRoutine>(settings, Prompt(), services_.speech);
+}
+
+void AppContext::LoadWindowIcon() {
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64, 128, 256}) {
     const QString file = startDir_ + QString("/Help/icons/zelto-%1.png").arg(size);
     if (QFileInfo::exists(file)) icon.addFile(file, QSize(size, size));
   }
   if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
-  Speech = std::make_unique<SpeakingRoutine>(settings, Prompt(), services_.speech);
 }
 
 void AppContext::AddWindow(WindowId id, std::unique_ptr<QWidget> window) {

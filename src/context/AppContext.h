@@ -45,9 +45,10 @@ class AppContext {
   AppContext(const AppContext&) = delete;
   AppContext& operator=(const AppContext&) = delete;
 
-  // What comes before the windows: the application icon and the speaking
-  // routine.
+  // What comes before the windows: the speaking routine.
   void PrepareStart();
+  // Reads the icon set (seven pictures) and gives it to every window.
+  void LoadWindowIcon();
   // Called once the main window has closed: the program's end.
   void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
   void Quit();
