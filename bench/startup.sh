@@ -24,7 +24,7 @@ import os, statistics, subprocess, sys, time
 
 work, bare, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 env = dict(os.environ, ZELTO_EXIT_AFTER_FIRST_FRAME="1")
-commands = {"bare Qt window": [bare], "Zelto5": ["./Zelto5"]}
+commands = {"bare Qt window": [bare], "bare + text": [bare, "--text"], "Zelto5": ["./Zelto5"]}
 
 
 def once(command):
@@ -56,5 +56,7 @@ for name, runs_of in figures.items():
 ratio = medians["Zelto5"][0] / medians["bare Qt window"][0]
 print(f"Zelto5 / bare window: time {ratio:.2f}x  resident "
       f"{medians['Zelto5'][1] - medians['bare Qt window'][1]:+.1f} MB")
+text_ratio = medians["Zelto5"][0] / medians["bare + text"][0]
+print(f"Zelto5 / bare window with text: time {text_ratio:.2f}x")
 INNER
 xvfb-run -a -s '-screen 0 1280x1024x24' python3 "$work/measure.py" "$work" "$bare" "$runs"
