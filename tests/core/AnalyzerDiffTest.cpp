@@ -99,7 +99,7 @@ TEST(AnalyzerDifferential, GeneratedTextsGiveTheSameLists) {
 TEST(AnalyzerDifferential, RealTextsGiveTheSameLists) {
   int found = 0;
   for (const char* path : {"/usr/share/common-licenses/GPL-3", "/usr/share/common-licenses/Apache-2.0",
-                           "/usr/share/common-licenses/MPL-2.0", "/usr/share/doc/dpkg/spec/triggers.txt"}) {
+                           "/usr/share/common-licenses/MPL-2.0", "/usr/share/common-licenses/Artistic"}) {
     std::ifstream in(path, std::ios::binary);
     if (!in) continue;
     std::ostringstream bytes;
