@@ -68,8 +68,5 @@ enum class ExerciseText {
 
 const BiText& TextOf(ExerciseText id);
 
-// A text as the windows show it in both languages: the one form of a fixed
-// text, or the English form of a hint that stays English.
-inline QString Fixed(ExerciseText id) { return Tr(id, 0); }
 
 }  // namespace zelto

@@ -82,7 +82,5 @@ enum class ShellText {
 
 const BiText& TextOf(ShellText id);
 
-// A text the program shows the same in both interface languages.
-inline QString Fixed(ShellText id) { return Tr(id, 0); }
 
 }  // namespace zelto

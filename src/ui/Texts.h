@@ -37,6 +37,12 @@ template <class Id>
 QString Tr(Id id, int interfaceLanguage) {
   return Tr(TextOf(id), interfaceLanguage);
 }
+// A text the program shows the same in both languages (a Single() text, or
+// the English form of a hint that stays English).
+template <class Id>
+QString Fixed(Id id) {
+  return Tr(TextOf(id), 0);
+}
 template <class Id>
 int LeftOf(Id id, int interfaceLanguage) {
   return LeftOf(TextOf(id), interfaceLanguage);
