@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "context/AppContext.h"
-#include "shell/Descriptions.h"
+#include "shell/DescriptionTexts.h"
 #include "core/FileError.h"
 #include "core/Modes.h"
 #include "platform/FontRegistry.h"

@@ -2,17 +2,11 @@
 
 #include "platform/PromptService.h"
 #include "platform/QtText.h"
+#include "platform/speech/SpeechTexts.h"
 #include "core/Settings.h"
 #include "core/SpeechCut.h"
 
 namespace zelto {
-
-namespace {
-
-const char* const kSelectAVoice = "Select a Voice.";
-const char* const kSelectAVoiceRussian = "Выберите голос.";
-
-}  // namespace
 
 SpeakingRoutine::SpeakingRoutine(Settings& settings, PromptService& prompt,
                                  std::shared_ptr<SpeechSystem> system)

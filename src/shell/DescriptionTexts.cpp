@@ -1,4 +1,4 @@
-#include "shell/Descriptions.h"
+#include "shell/DescriptionTexts.h"
 
 #include <map>
 
