@@ -43,6 +43,14 @@ void AppContext::AddWindow(WindowId id, std::unique_ptr<QWidget> window) {
 
 QWidget* AppContext::Window(WindowId id) const { return byId_[static_cast<int>(id)]; }
 
+VocabularyLink* AppContext::VocabularyWindow() const {
+  return dynamic_cast<VocabularyLink*>(Window(WindowId::Vocabulary));
+}
+
+MainWindowLink* AppContext::MainWindow() const {
+  return dynamic_cast<MainWindowLink*>(Window(WindowId::Main));
+}
+
 int AppContext::LayoutDpi() const {
   if (services_.layoutDpi) return services_.layoutDpi();
   return zelto::LayoutDpi(QGuiApplication::primaryScreen());

@@ -13,6 +13,7 @@
 
 #include "context/MainFields.h"
 #include "context/WindowIds.h"
+#include "context/WindowLinks.h"
 #include "core/Clock.h"
 #include "core/Settings.h"
 #include "core/store/VocClassUnit.h"
@@ -78,6 +79,8 @@ class AppContext {
     AddWindow(Window::kId, std::move(window));
     return made;
   }
+  // A second window of the same name takes the name over (tests put fakes
+  // in place of real windows this way).
   void AddWindow(WindowId id, std::unique_ptr<QWidget> window);
   // The window, or null when the program has none of that name.
   QWidget* Window(WindowId id) const;
@@ -88,6 +91,10 @@ class AppContext {
   // The window the icon bar shows again for a restore target, if the program
   // has it.
   QWidget* WindowFor(RestoreTarget target) const { return Window(WindowOf(target)); }
+  // The vocabulary window and the main window as other windows use them;
+  // null when the program has no such window.
+  VocabularyLink* VocabularyWindow() const;
+  MainWindowLink* MainWindow() const;
 
   Settings settings;
   // The main window's fields the other windows read and write.

@@ -1,0 +1,52 @@
+// What windows of different subsystems ask of each other beyond showing and
+// hiding. A window that offers one of these inherits it; others reach it
+// through the context (AppContext::VocabularyWindow, AppContext::MainWindow)
+// without knowing its class, and get null when the program has no such
+// window.
+#pragma once
+
+#include <QString>
+
+namespace zelto {
+
+class VocabularyTable;
+
+// The main window's part in the vocabulary window's life.
+class MainWindowLink {
+ public:
+  virtual ~MainWindowLink() = default;
+  // The VOCABULARY button: enabled with a lime caption, or disabled with a
+  // black one while the vocabulary window is in use.
+  virtual void EnableVocabularyButton(bool enabled) = 0;
+};
+
+// The vocabulary window as the main window, the icon bar, the word show, the
+// word list editor and the analyzer use it. Whether it is in use is the
+// context's VocabularyOpen flag.
+class VocabularyLink {
+ public:
+  virtual ~VocabularyLink() = default;
+  // The one vocabulary of the run (its storage is made on first use).
+  virtual VocabularyTable& Table() = 0;
+  // Shows the window; the first showing loads the vocabulary.
+  virtual void ShowVocabulary() = 0;
+  // Closes the window; closing saves a modified vocabulary.
+  virtual void CloseVocabulary() = 0;
+  // Shows the window beside the word list editor or the analyzer, with its
+  // own "close", "insert", minimise and close-program commands and its
+  // show-main box disabled and their captions black.
+  virtual void BeginCompanion() = 0;
+  // Closes the window (so it saves) and gives those commands back with their
+  // usual caption colours.
+  virtual void EndCompanion() = 0;
+  // Puts a text into the lookup field, which looks it up as typing does.
+  virtual void SetLookUpText(const QString& text) = 0;
+  // Adds an entry as the window's "insert" does (the list follows); a
+  // refusal is reported by the window.
+  virtual void AddEntry(const QString& word, const QString& transcription,
+                        const QString& translation) = 0;
+  // Writes a modified vocabulary; false when the write failed (reported).
+  virtual bool SaveVocabulary() = 0;
+};
+
+}  // namespace zelto
