@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "context/AppContext.h"
+#include "editor/WordListUnit.h"
 #include "exercises/BoxUnit.h"
 #include "exercises/SpellingUnit.h"
 #include "exercises/Training1Unit.h"
@@ -38,6 +39,7 @@ void StartProgram(AppContext& context) {
   context.Create<TMsgForm>();
   context.Create<TVoiceForm>();
   context.Create<TBoxForm>();
+  context.Create<TWordListForm>();
   auto& main = context.Get<TMainForm>();
   // Decoding the icon pictures takes about a tenth of the start's work; it
   // waits until the main window has been painted, and the window manager

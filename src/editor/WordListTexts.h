@@ -1,0 +1,27 @@
+// The texts of the word list text window. The window speaks English in both
+// interface languages.
+#pragma once
+
+#include "ui/Texts.h"
+
+namespace zelto {
+
+enum class WordListText {
+  CaptionPrefix,
+  LoadButton,
+  SaveButton,
+  AddButton,
+  ChangeFontButton,
+  CloseButton,
+  SaveHint,
+  ChangeFontHint,
+  FileFilter,
+  CharactersReplaced,
+  NotSaved,
+  NotLoaded,
+  Count
+};
+
+const BiText& TextOf(WordListText id);
+
+}  // namespace zelto
