@@ -38,6 +38,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   button->setObjectName(name);
   button->setAutoDefault(false);
   if (!hint.isEmpty()) button->setToolTip(hint);
+  // Room around the caption; the first button is measured with its longer
+  // caption, which it carries at creation.
+  button->setMinimumWidth(button->sizeHint().width() + 16);
   return button;
 }
 

@@ -202,9 +202,11 @@ TEST_F(WordListWindow, ReadsWindows1251AndUtf8AndCountsCharactersTheListCannotHo
   }
 }
 
-TEST_F(WordListWindow, LoadingClearsTheListFirstAndAnUnreadableFileIsReported) {
+TEST_F(WordListWindow, LoadingClearsTheListFirstAndOnlyLinesEnableAddAndAnUnreadableFileIsReported) {
   const std::string missing = run.dir.path() + "/missing.txt";
   InImport([&] {
+    Load("");
+    EXPECT_FALSE(form->SpeedButton3->isEnabled());
     Load("fox = x\n");
     ASSERT_EQ(Lines().size(), 1);
     form->SpeedButton1->click();  // cancelled
