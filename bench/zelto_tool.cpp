@@ -3,6 +3,8 @@
 //
 //   zelto-tool gls-dump FILE [--today DAY]
 //   zelto-tool gls-set-scores FILE FIRST LAST SLOT SCORE
+//   zelto-tool export FILE
+//   zelto-tool import FILE TEXT OUT [--today DAY]
 //   zelto-tool today
 //   zelto-tool voc-dump | voc-lookup | voc-import ... (tool_vocabulary.cpp)
 #include <charconv>
@@ -12,12 +14,15 @@
 #include <iostream>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Clock.h"
 #include "core/Cp1251.h"
+#include "core/FileError.h"
 #include "core/store/VocClassUnit.h"
+#include "core/store/WordListText.h"
 #include "tool_vocabulary.h"
 
 namespace {
@@ -47,6 +52,8 @@ std::string JoinList(const T& values) {
 int Usage() {
   std::cerr << "usage: zelto-tool gls-dump FILE [--today DAY]\n"
                "       zelto-tool gls-set-scores FILE FIRST LAST SLOT SCORE\n"
+               "       zelto-tool export FILE\n"
+               "       zelto-tool import FILE TEXT OUT [--today DAY]\n"
                "       zelto-tool today\n";
   return 2;
 }
@@ -54,6 +61,29 @@ int Usage() {
 bool ParseInt(const std::string& text, int& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc{} && end == text.data() + text.size();
+}
+
+// The options after a verb's fixed arguments, of which "--today DAY" (the
+// day count the run takes as now) is the one known. False for any other.
+bool ParseToday(const std::vector<std::string>& args, std::size_t from, std::optional<double>& today) {
+  for (std::size_t i = from; i < args.size(); ++i) {
+    if (args[i] != "--today" || i + 1 == args.size()) return false;
+    const auto& text = args[++i];
+    double day = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), day).ec != std::errc{}) return false;
+    today = day;
+  }
+  return true;
+}
+
+// Loads a list as the program opens one, under its file name without the
+// extension.
+bool LoadList(TVoc& voc, const std::string& path) {
+  return voc.LoadFromPath(path, std::filesystem::path(path).stem().string());
+}
+
+TVoc::MessageSink ToStderr() {
+  return [](const std::string& m) { std::cerr << m << '\n'; };
 }
 
 // Sets one slot's score of entries FIRST..LAST as an exercise would (the
@@ -66,8 +96,8 @@ int GlsSetScores(const std::vector<std::string>& args) {
     return Usage();
   }
   zelto::SystemClock clock;
-  TVoc voc(clock, [](const std::string& m) { std::cerr << m << '\n'; });
-  if (!voc.LoadFromPath(args[0], std::filesystem::path(args[0]).stem().string())) return 1;
+  TVoc voc(clock, ToStderr());
+  if (!LoadList(voc, args[0])) return 1;
   for (int i = std::max(first, 1); i <= std::min<int>(last, voc.EntryCount); ++i) {
     auto scores = voc.GetScores(static_cast<std::uint16_t>(i));
     scores[static_cast<std::size_t>(slot)] = static_cast<std::uint16_t>(score);
@@ -83,22 +113,13 @@ int GlsSetScores(const std::vector<std::string>& args) {
 }
 
 int GlsDump(const std::vector<std::string>& args) {
-  if (args.empty()) return Usage();
+  std::optional<double> today;
+  if (args.empty() || !ParseToday(args, 1, today)) return Usage();
   std::unique_ptr<zelto::Clock> clock = std::make_unique<zelto::SystemClock>();
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--today" && i + 1 < args.size()) {
-      double day = 0;
-      const auto& text = args[++i];
-      if (std::from_chars(text.data(), text.data() + text.size(), day).ec != std::errc{}) return Usage();
-      clock = std::make_unique<zelto::FixedClock>(day);
-    } else {
-      return Usage();
-    }
-  }
+  if (today) clock = std::make_unique<zelto::FixedClock>(*today);
   std::vector<std::string> messages;
   TVoc voc(*clock, [&messages](const std::string& m) { messages.push_back(m); });
-  const std::string name = std::filesystem::path(args[0]).stem().string();
-  const bool loaded = voc.LoadFromPath(args[0], name);
+  const bool loaded = LoadList(voc, args[0]);
   for (const auto& m : messages) std::cout << m << '\n';
 
   using zelto::cp1251::Decode;
@@ -123,6 +144,55 @@ int GlsDump(const std::vector<std::string>& args) {
   return loaded ? 0 : 1;
 }
 
+// The list as the word list text window saves it, byte for byte.
+int ExportWordList(const std::vector<std::string>& args) {
+  if (args.size() != 1) return Usage();
+  zelto::SystemClock clock;
+  TVoc voc(clock, ToStderr());
+  if (!LoadList(voc, args[0])) return 2;
+  const std::string text = zelto::wordlisttext::ExportText(zelto::wordlisttext::ExportLines(voc));
+  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+  return std::cout.flush() ? 0 : 1;
+}
+
+// The text's lines added to the list as the word list text window adds them,
+// the result saved under another name.
+int ImportWordList(const std::vector<std::string>& args) {
+  std::optional<double> today;
+  if (args.size() < 3 || !ParseToday(args, 3, today) || (today && !zelto::HasDayNumber(*today))) {
+    return Usage();
+  }
+  // Added entries are stamped at noon of the day, well inside it, as one
+  // added that day in the program would be; ageing at load only looks at
+  // the day.
+  zelto::SystemClock systemClock;
+  zelto::FixedClock fixedClock(today ? zelto::DayNumber(*today) + 0.5 : 0.0);
+  const zelto::Clock& clock = today ? static_cast<const zelto::Clock&>(fixedClock) : systemClock;
+  TVoc voc(clock, ToStderr());
+  if (!LoadList(voc, args[0])) return 2;
+
+  namespace text = zelto::wordlisttext;
+  text::ReadResult read;
+  try {
+    read = text::ReadLines(args[1]);
+  } catch (const zelto::FileError& e) {
+    std::cerr << e.what() << '\n';
+    return 2;
+  }
+  if (read.replaced > 0) {
+    std::cerr << read.replaced << " characters outside the code page were read as \"?\"\n";
+  }
+  const auto added = text::AddLines(voc, read.lines);
+  if (added.refused > 0) std::cerr << added.refused << " entries refused: the word list is full\n";
+  try {
+    voc.SaveToPath(args[2]);
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int AnalyzeCommand(const std::vector<std::string>& args);  // tool_analyze.cpp
@@ -133,6 +203,8 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 2, argv + argc);
   if (command == "gls-dump") return GlsDump(args);
   if (command == "gls-set-scores") return GlsSetScores(args);
+  if (command == "export") return ExportWordList(args);
+  if (command == "import") return ImportWordList(args);
   if (command == "analyze") return AnalyzeCommand(args);
   if (const int code = zelto::tool::RunVocabularyVerb(command, args); code >= 0) return code;
   if (command == "today") {

@@ -72,13 +72,17 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
   return SplitLines(DecodeText(*bytes));
 }
 
-void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+std::string TextOfLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) {
     text += line;
     text += "\r\n";
   }
-  WriteFileSafely(path, text);
+  return text;
+}
+
+void WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+  WriteFileSafely(path, TextOfLines(lines));
 }
 
 }  // namespace zelto

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/FileError.h"
+#include "core/SafeWrite.h"
 #include "core/TextFile.h"
 
 namespace zelto::wordlisttext {
@@ -78,11 +79,15 @@ ReadResult ReadLines(const std::string& path) {
   return {SplitLines(encoded.text), encoded.replaced};
 }
 
-void WriteLines(const std::string& path, const std::vector<AnsiString>& lines) {
+std::string ExportText(const std::vector<AnsiString>& lines) {
   std::vector<std::string> utf8;
   utf8.reserve(lines.size());
   for (const auto& line : lines) utf8.push_back(cp1251::Decode(line));
-  WriteTextLines(path, utf8);
+  return TextOfLines(utf8);
+}
+
+void WriteLines(const std::string& path, const std::vector<AnsiString>& lines) {
+  WriteFileSafely(path, ExportText(lines));
 }
 
 }  // namespace zelto::wordlisttext

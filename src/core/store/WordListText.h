@@ -59,8 +59,12 @@ struct ReadResult {
 // word list's code page. Throws FileError naming the file and the reason.
 ReadResult ReadLines(const std::string& path);
 
-// Writes the lines as UTF-8, each ended by CR LF, through the safe write.
-// Throws FileError; the previous file then stays as it was.
+// The file content a save writes: the lines as UTF-8 without a byte order
+// mark, each ended by CR LF; nothing for no lines.
+std::string ExportText(const std::vector<AnsiString>& lines);
+
+// Writes ExportText(lines) through the safe write. Throws FileError; the
+// previous file then stays as it was.
 void WriteLines(const std::string& path, const std::vector<AnsiString>& lines);
 
 }  // namespace zelto::wordlisttext
