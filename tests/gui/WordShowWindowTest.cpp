@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -273,11 +274,15 @@ TEST(WordShowWindows, StripTickRepaintsOnlyTheStripAndTheTwoTextsAtTheirSizes) {
 }
 
 TEST(WordShowWindows, StripPictureShowsTheBackgroundAndEachTextWhereItsCellIs) {
-  ShowRun r(Entries{{"Haus", "house"}});
+  ShowRun r(Entries{{"WWW", "illicit"}});
   // Colours of a show before: a maroon background, white words, lime translations.
   r.settings().Set(Settings::kShowBackground, "128");
   r.settings().Set(Settings::kShowWordColour, "16777215");
   r.settings().Set(Settings::kShowTranslationColour, "65280");
+  // Two faces of different widths, so that a text measured or drawn in the
+  // other line's font shows.
+  r.run.context->Main.Font1 = "DejaVu Sans Mono";
+  r.run.context->Main.Font2 = "DejaVu Serif";
   r.InShow([&] {
     TScreenForm& d = r.Display();
     r.StartStop();
@@ -287,8 +292,16 @@ TEST(WordShowWindows, StripPictureShowsTheBackgroundAndEachTextWhereItsCellIs) {
     ASSERT_EQ(picture.size(), QSize(610, 55));
     for (const QPoint at : {QPoint(3, 3), QPoint(20, 40), QPoint(604, 50), QPoint(300, 2)})
       EXPECT_EQ(picture.pixelColor(at), theme::kMaroon) << at.x() << "," << at.y();
-    const QRect word = StripCell(d, TextLine::Word, "Haus", 16);
-    const QRect translation = StripCell(d, TextLine::Translation, "house", 16);
+    // The cells worked out here from the faces themselves.
+    const auto cell = [&d](const QString& family, const QString& text, int top) {
+      QFont font(family);
+      font.setPointSize(16);
+      const QFontMetrics metrics(font, &d.Canvas->Picture());
+      const int width = metrics.horizontalAdvance(text);
+      return QRect(305 - width / 2, top, width, metrics.height());
+    };
+    const QRect word = cell("DejaVu Sans Mono", "WWW", 4);
+    const QRect translation = cell("DejaVu Serif", "illicit", 27);
     const QRect white = PixelsOf(picture, theme::kWhite);
     const QRect lime = PixelsOf(picture, theme::kLime);
     ASSERT_FALSE(white.isEmpty());
@@ -586,8 +599,11 @@ TEST(WordShowWindows, DisplayShowsTheVocabularyWindowWhenItIsInUse) {
 TEST(WordShowWindows, PanelTakesTheMouseWhileTheDisplayIsModal) {
   ShowRun r;
   r.InShow([&] {
+    // Through the window system, where Qt drops the input of blocked windows.
     HotSpot* start = r.Panel().Image31->Spot();
-    QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+    QWindow* panel = r.Panel().windowHandle();
+    ASSERT_NE(panel, nullptr);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, start->mapTo(&r.Panel(), start->rect().center()));
     EXPECT_EQ(r.Caption(), " STOP");
   });
 }
