@@ -107,9 +107,24 @@ TColorForm::TColorForm(AppContext& context)
   Label5 = Choice(this, "Label5", Fixed(WordShowText::Centre), QRect(224, 30, 60, 17), theme::kLime);
   Label6 = Choice(this, "Label6", Fixed(WordShowText::Random), QRect(224, 48, 60, 17), theme::kGreen);
   Label6->hide();
-  Label11 = Choice(this, "Label11", Fixed(WordShowText::Background), QRect(296, 28, 72, 16), theme::kWhite);
-  Label12 = Choice(this, "Label12", Fixed(WordShowText::Language1), QRect(296, 44, 72, 16), theme::kWhite);
-  Label14 = Choice(this, "Label14", Fixed(WordShowText::Language2), QRect(296, 60, 72, 16), theme::kWhite);
+  Label11 = Choice(this, "Label11", Fixed(WordShowText::Background), QRect(296, 28, 52, 16), theme::kWhite);
+  Label12 = Choice(this, "Label12", Fixed(WordShowText::Language1), QRect(296, 44, 52, 16), theme::kWhite);
+  Label14 = Choice(this, "Label14", Fixed(WordShowText::Language2), QRect(296, 60, 52, 16), theme::kWhite);
+  // Beside each colour label, the colour it stands for now.
+  Image1->AddDecoration([this](QPainter& p) {
+    const wordshow::ShowColours& colours = Display().Show().Colours();
+    const struct {
+      ColourRole role;
+      int top;
+    } swatches[] = {{ColourRole::Background, 30}, {ColourRole::Word, 46}, {ColourRole::Translation, 62}};
+    p.save();
+    p.setPen(theme::kSilver);
+    for (const auto& swatch : swatches) {
+      p.setBrush(ToQColor(colours[swatch.role]));
+      p.drawRect(QRect(352, swatch.top, 12, 12));
+    }
+    p.restore();
+  });
 
   CheckBox1 = Box(this, "CheckBox1", Fixed(WordShowText::FullScreen), QRect(16, 70, 100, 18));
   CheckBox2 = Box(this, "CheckBox2", Fixed(WordShowText::Sound), QRect(120, 70, 68, 18));
@@ -176,6 +191,7 @@ void TColorForm::Refresh() {
   Label6->setVisible(show.FullScreen());
   CheckBox2->setEnabled(show.SoundEnabled());
   CheckBox3->setEnabled(show.FullScreen());
+  Image1->update();
 }
 
 void TColorForm::Label8Click() {
@@ -204,6 +220,7 @@ void TColorForm::PickColour(ColourRole role) {
   // A cancelled dialog changes nothing.
   if (!chosen.isValid()) return;
   display.SetColour(role, FromQColor(chosen));
+  Refresh();
 }
 
 void TColorForm::Image63MouseUp() {
