@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -449,6 +450,38 @@ TEST(WordShowWindows, RandomPlacementDrawsWhereTheCoreSays) {
     const QRect translation = Cell(d, TextLine::Translation, "dom", pair.TranslationSize,
                                    {pair.TranslationX, pair.TranslationY});
     EXPECT_EQ(d.Canvas->LastRepaint(), QRegion(5, 30, 45, 20) + word + translation);
+  });
+}
+
+TEST(WordShowWindows, PanelIsDraggedByItsBackgroundAndTheDisplayStaysInTheCorner) {
+  ShowRun r;
+  r.InShow([&] {
+    const struct {
+      QWidget* window;
+      QPoint grab;
+      QPoint moved;
+    } cases[] = {
+        {&r.Panel(), QPoint(262, 100), QPoint(30, 20)},  // between the clock and "main"
+        {&r.Display(), QPoint(300, 20), QPoint(0, 0)},   // the picture takes the press
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.window->objectName().toStdString());
+      QWidget* under = c.window->childAt(c.grab);
+      ASSERT_NE(under, nullptr);
+      const QPoint before = c.window->pos();
+      const QPointF local = under->mapFrom(c.window, c.grab);
+      const QPointF start = under->mapToGlobal(local);
+      QMouseEvent press(QEvent::MouseButtonPress, local, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(under, &press);
+      QMouseEvent move(QEvent::MouseMove, local + QPointF(30, 20), start + QPointF(30, 20), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(under, &move);
+      QMouseEvent release(QEvent::MouseButtonRelease, local + QPointF(30, 20), start + QPointF(30, 20),
+                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(under, &release);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(c.window->pos(), before + c.moved);
+    }
   });
 }
 
