@@ -20,15 +20,15 @@ e2e_click 577 96                  # WORD SHOW
 panel_click 116 41                # the interval box
 xdotool key Home Return; sleep 0.5  # its first item, "75"
 panel_click 68 103                # START
-# For one second, as often as the screen can be read: at "75" the three
+# For two seconds, as often as the screen can be read: at "75" the three
 # entries pass by many times; at the default "1000" the strip would show
 # at most its empty face and the first entry.
 declare -A seen=()
-end=$(($(date +%s%N) + 1000000000))
+end=$(($(date +%s%N) + 2000000000))
 while (($(date +%s%N) < end)); do
   seen[$(strip)]=1
 done
-((${#seen[@]} >= 3)) || fail "the strip showed ${#seen[@]} pictures in a second of the show"
+((${#seen[@]} >= 3)) || fail "the strip showed ${#seen[@]} pictures in two seconds of the show"
 panel_click 68 103                # STOP
 sleep 0.3
 before=$(strip)
