@@ -19,6 +19,8 @@
 #include "shell/OptionsUnit.h"
 #include "speech/PuzzleUnit.h"
 #include "speech/VoiceUnit.h"
+#include "wordshow/ColorUnit.h"
+#include "wordshow/ScreenUnit.h"
 
 namespace zelto {
 
@@ -38,8 +40,10 @@ void StartProgram(AppContext& context) {
   context.Create<TIconForm>();
   context.Create<TMsgForm>();
   context.Create<TVoiceForm>();
+  context.Create<TScreenForm>();
   context.Create<TBoxForm>();
   context.Create<TWordListForm>();
+  context.Create<TColorForm>();
   auto& main = context.Get<TMainForm>();
   // Decoding the icon pictures takes about a tenth of the start's work; it
   // waits until the main window has been painted, and the window manager

@@ -464,8 +464,23 @@ void TMainForm::OpenModeWindow(WindowId id) {
 }
 
 void TMainForm::Image61MouseUp() {
-  // The word show has no window in this program yet; its button follows its
-  // enabling rule and does nothing else.
+  auto* display = static_cast<FramedWindow*>(ctx_.Window(WindowId::Screen));
+  if (!display) return;  // a program without the word show
+  ctx_.StoreSharedPosition(*this);
+  ctx_.Main.QuitRequested = 0;
+  if (ctx_.VocabularyOpen) {
+    // The show takes the vocabulary window's place: it is saved and closed,
+    // and its button is free again.
+    Image55->SetEnabled(true);
+    Image55->SetCaptionColour(theme::kLime);
+    if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->SaveVocabulary();
+    ctx_.VocabularyOpen = false;
+    ctx_.settings.Set(Settings::kMainVisible, "1");
+    if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->CloseVocabulary();
+  }
+  hide();
+  // The display starts its show idle ("START") on the strip.
+  display->ShowModal();
 }
 
 void TMainForm::Image55MouseUp() {
