@@ -18,6 +18,9 @@
 #include "shell/OptionsUnit.h"
 #include "speech/PuzzleUnit.h"
 #include "speech/VoiceUnit.h"
+#include "vocabulary/AddVocUnit.h"
+#include "vocabulary/NewVocUnit.h"
+#include "vocabulary/VocabularyUnit.h"
 
 namespace zelto {
 
@@ -37,7 +40,10 @@ void StartProgram(AppContext& context) {
   context.Create<TIconForm>();
   context.Create<TMsgForm>();
   context.Create<TVoiceForm>();
+  context.Create<TVocabularyForm>();
   context.Create<TBoxForm>();
+  context.Create<TNewVocForm>();
+  context.Create<TAddVocForm>();
   auto& main = context.Get<TMainForm>();
   // Decoding the icon pictures takes about a tenth of the start's work; it
   // waits until the main window has been painted, and the window manager
