@@ -211,7 +211,7 @@ void TVocabularyForm::BuildControls() {
     ctx_.Prompt().Beep();
   });
 
-  const QFont boxFont = theme::InterfaceFont(10);
+  const QFont boxFont = theme::InterfaceFont(9);
   auto check = [this](QCheckBox*& box, const char* name, int left, const QString& hint) {
     box = new QCheckBox(this);
     box->setObjectName(name);
