@@ -234,7 +234,8 @@ void TVocabularyForm::BuildControls() {
   Timer1.setInterval(500);
   Timer1.setSingleShot(true);
 
-  capture_ = std::make_unique<WordCapture>(*this, ctx_.Prompt(), [this](const QString& text) { OnCapture(text); });
+  capture_ = std::make_unique<WordCapture>(*this, ctx_.Prompt(),
+                                           [this](const QString& text) { TakeCapture(text); });
   capture_->CaptureTimer.setObjectName("Timer2");
 
   connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
@@ -644,7 +645,7 @@ void TVocabularyForm::CheckBox4Click() {
   popUp->setVisible(CheckBox4->isChecked());
 }
 
-void TVocabularyForm::OnCapture(const QString& text) {
+void TVocabularyForm::TakeCapture(const QString& text) {
   Edit1->clear();
   Edit1->setText(text);
   if (CheckBox4->isChecked()) {

@@ -98,6 +98,8 @@ class TVocabularyForm : public FramedWindow, public VocabularyLink {
   void CheckBox2Click();
   void CheckBox4Click();
   void Timer1Timer();
+  // What word capture hands over: the cleaned text for the lookup field.
+  void TakeCapture(const QString& text);
 
  protected:
   void FormShow() override;
@@ -116,7 +118,6 @@ class TVocabularyForm : public FramedWindow, public VocabularyLink {
   void ShowHeader();
   void ShowCaptions();
   void SetCompanion(bool on);
-  void OnCapture(const QString& text);
   void SetWindowClass();
   void WriteSettings();
 

@@ -484,6 +484,36 @@ TEST_F(VocabularyWindow, CaptureFollowsItsBoxAndTheWindowsVisibility) {
   EXPECT_FALSE(voc().CheckBox4->isEnabled());
 }
 
+TEST_F(VocabularyWindow, ACaptureReplacesTheLookupTextAndLooksItUp) {
+  Start();
+  Open();
+  voc().CheckBox1->click();
+  voc().Edit1->setText("cat");
+  voc().TakeCapture("bank");
+  EXPECT_EQ(voc().Edit1->text(), "bank");
+  EXPECT_EQ(voc().SelectedRow(), 2);
+  EXPECT_EQ(voc().Edit2->text(), "bx");
+  // Nothing usable captured: the empty lookup shows the first entry.
+  voc().TakeCapture("");
+  EXPECT_TRUE(voc().Edit1->text().isEmpty());
+  EXPECT_EQ(voc().SelectedRow(), 0);
+  EXPECT_TRUE(run.prompt->messages.isEmpty());  // "sound" is off: nothing read, nothing asked
+}
+
+TEST_F(VocabularyWindow, TextBoxesRefuseWhatTheCodePageCannotHold) {
+  Start();
+  Open();
+  const QString pi = QString::fromUtf8("\u03c0");
+  voc().Edit1->insert("ab" + pi);
+  voc().Edit2->insert(pi + "x");
+  voc().Memo1->clear();
+  voc().Memo1->insertPlainText("one" + pi);
+  EXPECT_EQ(voc().Edit1->text(), "ab");
+  EXPECT_EQ(voc().Edit2->text(), "x");
+  EXPECT_EQ(voc().Memo1->toPlainText(), "one");
+  EXPECT_EQ(run.prompt->beeps, 3);
+}
+
 TEST_F(VocabularyWindow, CaptionsFollowTheInterfaceLanguageWithTheirLeftEdges) {
   const struct {
     int language;
