@@ -12,13 +12,25 @@ printf 'cat=koshka\r\ndog=sobaka\r\nno sign here\r\nelk=los\r\n' >"$E2E_WORK/Tra
 printf 'apple=yabloko\r\nbank=bereg\r\n' >"$E2E_WORK/user.txd"
 "$tool" voc-import "$E2E_WORK/user.txd" "$data/User.voc"
 
+# A visible window by its exact title; polling, as a search that waits can
+# stumble on a short-lived window (a tooltip) that goes while it looks.
+find_window() {
+  local i id
+  for i in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+}
+
 e2e_start
 e2e_click 577 271               # VOCABULARY
-voc=$(timeout 20 xdotool search --sync --onlyvisible --name '^ZeltoVocabularyForm$' | head -1)
+voc=$(find_window ZeltoVocabularyForm)
 [[ -n "$voc" ]] || fail "no vocabulary window"
 xprop -id "$voc" WM_CLASS | grep -q '= "TVocabularyForm", "TVocabularyForm"$' ||
   fail "window class: $(xprop -id "$voc" WM_CLASS)"
-[[ "$(xdotool search --class '^TVocabularyForm$' | head -1)" == "$voc" ]] || fail "not found by its class"
+[[ "$(xdotool search --class '^TVocabularyForm$' 2>/dev/null | head -1)" == "$voc" ]] ||
+  fail "not found by its class"
 [[ -f "$data/User.bak" ]] || fail "no backup at the load"
 cmp -s "$data/User.voc" "$data/User.bak" || fail "the backup differs from the vocabulary"
 
@@ -32,7 +44,7 @@ vclick 46 63
 sleep 1
 xdotool type --delay 20 "$E2E_WORK/Travel.txd"
 xdotool key Return
-add=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zelto - Add Text$' | head -1)
+add=$(find_window 'Zelto - Add Text')
 [[ -n "$add" ]] || fail "no import dialog"
 eval "$(xdotool getwindowgeometry --shell "$add")"
 xdotool mousemove $((X + 24)) $((Y + 56)); sleep 0.2; xdotool click 1; sleep 0.3   # into a new one
