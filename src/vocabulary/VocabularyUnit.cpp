@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListView>
-#include <QPainter>
-#include <QScrollBar>
 #include <QSignalBlocker>
 
 #include "context/AppContext.h"
