@@ -21,6 +21,9 @@
 #include "speech/VoiceUnit.h"
 #include "wordshow/ColorUnit.h"
 #include "wordshow/ScreenUnit.h"
+#include "vocabulary/AddVocUnit.h"
+#include "vocabulary/NewVocUnit.h"
+#include "vocabulary/VocabularyUnit.h"
 
 namespace zelto {
 
@@ -41,8 +44,11 @@ void StartProgram(AppContext& context) {
   context.Create<TMsgForm>();
   context.Create<TVoiceForm>();
   context.Create<TScreenForm>();
+  context.Create<TVocabularyForm>();
   context.Create<TBoxForm>();
+  context.Create<TNewVocForm>();
   context.Create<TWordListForm>();
+  context.Create<TAddVocForm>();
   context.Create<TColorForm>();
   auto& main = context.Get<TMainForm>();
   // Decoding the icon pictures takes about a tenth of the start's work; it

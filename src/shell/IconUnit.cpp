@@ -74,6 +74,12 @@ void TIconForm::Image3MouseUp() {
 
 void TIconForm::FormClose() {
   if (QWidget* window = ctx_.WindowFor(RestoreTarget)) window->show();
+  // The vocabulary window in use went down with the main window or the
+  // word list editor and comes back with it.
+  const bool withVocabulary = RestoreTarget == zelto::RestoreTarget::Main || RestoreTarget == zelto::RestoreTarget::Glossary;
+  if (withVocabulary && ctx_.VocabularyOpen) {
+    if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->ShowVocabulary();
+  }
 }
 
 }  // namespace zelto

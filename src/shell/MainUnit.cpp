@@ -278,6 +278,10 @@ void TMainForm::FormShow() {
   BrandLine->setText(Tr(ShellText::BrandLine, ctx_.Main.InterfaceLanguage));
 
   ctx_.Fonts().RegisterFonts();
+
+  if (settings[Settings::kMainVisible] == "0" || ctx_.VocabularyOpen) {
+    if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->ShowVocabulary();
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -454,6 +458,10 @@ void TMainForm::OpenModeWindow(WindowId id) {
   if (!window) return;  // a mode whose window the program does not have
   ctx_.StoreSharedPosition(*this);
   ctx_.Main.QuitRequested = 0;
+  // The vocabulary window saves as it closes and comes back with this one.
+  if (ctx_.VocabularyOpen) {
+    if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->CloseVocabulary();
+  }
   hide();
   window->ShowModal();
   if (id == WindowId::Glossary) {
@@ -484,16 +492,36 @@ void TMainForm::Image61MouseUp() {
 }
 
 void TMainForm::Image55MouseUp() {
-  // The vocabulary window does not exist in this program yet.
+  EnableVocabularyButton(false);
+  ctx_.VocabularyOpen = true;
+  if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->ShowVocabulary();
 }
 
-void TMainForm::Image49MouseUp() { close(); }
+void TMainForm::EnableVocabularyButton(bool enabled) {
+  Image55->SetEnabled(enabled);
+  Image55->SetCaptionColour(enabled ? theme::kLime : theme::kBlack);
+}
 
-void TMainForm::Image4MouseUp() { close(); }
+void TMainForm::SaveVocabularyBeforeEnd() {
+  if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->SaveVocabulary();
+}
+
+void TMainForm::Image49MouseUp() {
+  SaveVocabularyBeforeEnd();
+  close();
+}
+
+void TMainForm::Image4MouseUp() {
+  SaveVocabularyBeforeEnd();
+  close();
+}
 
 void TMainForm::Image7MouseUp() {
   ctx_.StoreSharedPosition(*this);
   hide();
+  if (ctx_.VocabularyOpen) {
+    if (QWidget* vocabulary = ctx_.Window(WindowId::Vocabulary)) vocabulary->hide();
+  }
   auto& iconBar = ctx_.Get<TIconForm>();
   iconBar.RestoreTarget = RestoreTarget::Main;
   iconBar.ShowModal();

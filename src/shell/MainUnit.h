@@ -11,6 +11,7 @@
 #include "ui/FramedWindow.h"
 #include "ui/Widgets.h"
 #include "context/WindowIds.h"
+#include "context/WindowLinks.h"
 #include "core/Catalogue.h"
 
 class QListWidget;
@@ -19,7 +20,7 @@ namespace zelto {
 
 class AppContext;
 
-class TMainForm : public FramedWindow {
+class TMainForm : public FramedWindow, public MainWindowLink {
   Q_OBJECT
 
  public:
@@ -79,6 +80,7 @@ class TMainForm : public FramedWindow {
   // 0: disables the list-dependent buttons; 1: enables them for the open list.
   void UpdateModeButtons(int mode);
   void ShowDescription(int code);
+  void EnableVocabularyButton(bool enabled) override;
 
   // Asks, in the interface language, whether to save the modified list and
   // saves it on Yes. False when the learner said Yes and the save failed
@@ -132,6 +134,8 @@ class TMainForm : public FramedWindow {
   void ColourLargeCaptions();
   void ShowLanguageSwitch();
   void OpenModeWindow(WindowId id);
+  // Writes a modified vocabulary before the program ends.
+  void SaveVocabularyBeforeEnd();
   bool ListHasEntries() const;
 
   AppContext& ctx_;

@@ -1,0 +1,68 @@
+#include "vocabulary/VocabularyTexts.h"
+
+#include <array>
+
+namespace zelto {
+
+namespace {
+
+using T = VocabularyText;
+
+constexpr std::array<BiText, static_cast<std::size_t>(T::Count)> kTexts = [] {
+  std::array<BiText, static_cast<std::size_t>(T::Count)> t{};
+  auto set = [&t](T id, BiText text) { t[static_cast<std::size_t>(id)] = text; };
+  set(T::Create, Caption("create", 30, "создать", 24));
+  set(T::Open, Caption("open", 32, "открыть", 24));
+  set(T::Insert, Caption("insert", 112, "вставить", 102));
+  set(T::Delete, Caption("delete", 190, "удалить", 186));
+  set(T::Read, Caption("read", 193, "читать", 188));
+
+  set(T::Close, Single("close"));
+  set(T::Minimise, Single("_"));
+  set(T::CloseProgram, Single("x"));
+  set(T::Capture, Single("capt."));
+  set(T::Sound, Single("sound"));
+  set(T::OnTop, Single("on top"));
+  set(T::Translation, Single("transl."));
+
+  set(T::CreateHint, Single("Create a new vocabulary"));
+  set(T::OpenHint, Single("Open or import vocabulary"));
+  set(T::InsertHint, Single("Insert record"));
+  set(T::DeleteHint, Single("Delete record"));
+  set(T::ReadHint, Single("Read word"));
+  set(T::CloseHint, Single("Close this window"));
+  set(T::MinimiseHint, Single("Свернуть"));
+  set(T::CloseProgramHint, Single("Закрыть Zelto"));
+  set(T::CaptureHint, Single("Capture words from Microsoft Word"));
+  set(T::SoundHint, Single("Auto read"));
+  set(T::ShowHideMainHint, Single("Show/Hide main window"));
+  set(T::SelectAVoice, Single("Select a Voice."));
+
+  set(T::OpenFilter, Single("Vocabulary files (*.voc *.VOC *.Voc);;Text files (*.txd *.TXD *.Txd)"));
+  set(T::ReplacedCharacters,
+      Both("%1 characters that the vocabulary cannot hold were replaced by \"?\".",
+           "Символов, которых не может хранить словарь, заменено на \"?\": %1."));
+  set(T::ReplaceVocabulary,
+      Both("A vocabulary named \"%1\" exists already. Replace it at the next save?",
+           "Словарь \"%1\" уже существует. Заменить его при следующем сохранении?"));
+
+  set(T::NewVocCaption, Single("Zelto - New Vocabulary"));
+  set(T::NewVocNameLabel, Single("New vocabulary name"));
+  set(T::NewVocKeepLabel, Single("Add / Create new"));
+  set(T::CreateButton, Single("Create"));
+  set(T::CancelButton, Single("Cancel"));
+
+  set(T::AddTextCaption, Single("Zelto - Add Text"));
+  set(T::PleaseWait, Single("Please wait a few minutes "));
+  set(T::AddToDictionary, Single("Add to the active dictionary"));
+  set(T::AddToVocabulary, Single("Add to the active vocabulary"));
+  set(T::NewVocabularyWillBeCreated, Single("A new vocabulary will be created"));
+  set(T::OkButton, Single("OK"));
+  return t;
+}();
+
+}  // namespace
+
+const BiText& TextOf(VocabularyText id) { return kTexts[static_cast<std::size_t>(id)]; }
+
+}  // namespace zelto
