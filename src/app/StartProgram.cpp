@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "context/AppContext.h"
+#include "editor/GlossaryUnit.h"
 #include "exercises/BoxUnit.h"
 #include "exercises/SpellingUnit.h"
 #include "exercises/Training1Unit.h"
@@ -30,6 +31,7 @@ void StartProgram(AppContext& context) {
   context.Create<TOptionsForm>();
   context.Create<THelpForm>();
   context.Create<TAboutForm>();
+  context.Create<TGlossaryForm>();
   context.Create<TTraining1Form>();
   context.Create<TTraining2Form>();
   context.Create<TSpellingForm>();

@@ -1,0 +1,2 @@
+// The word list editor window.
+#include <gtest/gtest.h>
