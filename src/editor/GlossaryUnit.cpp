@@ -128,6 +128,7 @@ TGlossaryForm::TGlossaryForm(AppContext& context)
   Image17 = MakeCommand("Image17", "Image18", "Label19", 200, EditorText::Export, EditorText::ExportHint);
   Image53 = MakeCommand("Image53", "Image54", "Label3", 238, EditorText::Delete, EditorText::DeleteHint);
   SetCommand(Image17, true, theme::kLime);
+  SetCommand(Image53, true, theme::kRed);
   connect(Image33, &PictureButton::activated, this, [this] { InsertClick(); });
   connect(Image14, &PictureButton::activated, this, [this] { AddClick(); });
   connect(Image2, &PictureButton::activated, this, [this] { ReadWordClick(); });
