@@ -21,16 +21,17 @@ namespace zelto {
 namespace {
 
 // The command column on the right; caption lefts are given per language.
-constexpr int kCommandLeft = 572;
-constexpr int kCommandWidth = 66;
+constexpr int kCommandLeft = 570;
+constexpr int kCommandWidth = 70;
 constexpr int kCommandHeight = 20;
 constexpr int kFieldLeft = 262;
 constexpr int kFieldWidth = 294;
 constexpr int kFieldHeight = 22;
 const QRect kListArea(16, 38, 176, 258);
 const QPoint kKeyboardAt(204, 118);
-// The light plate the language indicator sits on, so its navy reads.
+// The language indicator sits on a light plate of its own, so its navy reads.
 const QRect kIndicatorPlate(424, 278, 44, 20);
+const QColor kIndicatorPlateColour(0xea, 0xf0, 0xfb);
 
 // The field text as it is stored and passed on: trimmed of blanks.
 AnsiString Stored(const QLineEdit* field) { return TrimBlanks(ToAnsi(field->text())); }
@@ -67,7 +68,6 @@ TGlossaryForm::TGlossaryForm(AppContext& context)
   Image63->SetCaption(Fixed(EditorText::Main));
 
   Image1->AddPanel(kListArea.adjusted(-3, -3, 3, 3));
-  Image1->AddPanel(kIndicatorPlate);
 
   const QFont caption = theme::InterfaceFont(12, true);
   Label6 = MakeLabel(this, "Label6", {}, QRect(204, 38, 56, kFieldHeight), theme::kCaptionColour, caption);
@@ -112,6 +112,10 @@ TGlossaryForm::TGlossaryForm(AppContext& context)
             theme::InterfaceFont(11));
   Label11 = MakeLabel(this, "Label11", {}, kIndicatorPlate, theme::kNavy, theme::InterfaceFont(12, true),
                       Qt::AlignCenter);
+  Label11->setAutoFillBackground(true);
+  QPalette plate = Label11->palette();
+  plate.setColor(QPalette::Window, kIndicatorPlateColour);
+  Label11->setPalette(plate);
   Label11->hide();
   connect(CheckBox1, &QCheckBox::clicked, this, [this] { AutoKeyboardClick(); });
 
@@ -173,6 +177,9 @@ void TGlossaryForm::PlaceCaption(PictureButton* button, EditorText text) {
   const QRect picture = button->Rest()->geometry();
   const int left = LeftOf(text, Interface());
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  // A size smaller than the other windows' captions, so that the longest
+  // Russian captions end inside their button from the lefts they are given.
+  label->setFont(theme::InterfaceFont(11, true));
   label->setGeometry(left, picture.top(), picture.right() + 1 - left, picture.height());
 }
 
