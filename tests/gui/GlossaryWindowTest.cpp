@@ -90,6 +90,21 @@ TEST(GlossaryWindow, ShowFillsTheListAndShowsTheFirstEntry) {
     EXPECT_EQ(LabelColour(f->Image53->Caption()), theme::kRed);
     EXPECT_EQ(f->Edit1->maxLength(), 126);
     EXPECT_EQ(f->Edit3->maxLength(), 126);
+    const struct {
+      PictureButton* button;
+      const char* hint;
+    } hints[] = {
+        {f->Image33, "Add record to the word list"}, {f->Image14, "Add record to vocabulary"},
+        {f->Image2, "Read selected word"},           {f->Image7, "Read word list"},
+        {f->Image10, "Import from text"},            {f->Image17, "Export to text"},
+        {f->Image53, "Delete record"},               {f->Image63, "Back to main window"},
+        {f->Image23, "Minimize"},                    {f->Image13, "Close Zelto"},
+    };
+    for (const auto& h : hints) EXPECT_EQ(h.button->Spot()->toolTip(), h.hint);
+    EXPECT_EQ(f->CheckBox1->toolTip(), "Automatically switch keyboard");
+    EXPECT_EQ(f->CheckBox2->toolTip(), "Automatically add words to vocabulary");
+    EXPECT_EQ(f->Image23->Spot()->objectName(), "Image23");
+    EXPECT_EQ(f->Image13->Spot()->objectName(), "Image13");
   });
 }
 
