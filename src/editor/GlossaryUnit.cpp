@@ -86,6 +86,11 @@ TGlossaryForm::TGlossaryForm(AppContext& context)
   ListBox1->setGeometry(kListArea);
   ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
   connect(ListBox1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListClick(ListBox1->row(item)); });
+  // Moving through the list with the keys selects as a click does; the
+  // window's own moves of the selection do not.
+  connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!selecting_) ListClick(row);
+  });
 
   Label9 = MakeLabel(this, "Label9", "0", QRect(16, 300, 36, 18), theme::kWhite, theme::InterfaceFont(12, true),
                      Qt::AlignRight | Qt::AlignVCenter);
@@ -239,7 +244,9 @@ void TGlossaryForm::FormShow() {
   auto& list = *ctx_.ActiveWordList;
   ShowFrame(Fixed(EditorText::TitlePrefix) + FromUtf8(list.ListName));
   Label9->setText(QString::number(list.EntryCount));
+  selecting_ = true;
   ListBox1->clear();
+  selecting_ = false;
 
   LookupMode = false;
   LoadLayouts();
@@ -280,19 +287,29 @@ void TGlossaryForm::LoadLayouts() {
   CheckBox1->setEnabled(word && translation);
 }
 
+void TGlossaryForm::SelectLine(int row) {
+  const bool was = selecting_;
+  selecting_ = true;
+  if (row < 0) {
+    ListBox1->setCurrentRow(-1);
+    ListBox1->clearSelection();
+  } else {
+    QListWidgetItem* item = ListBox1->item(row);
+    ListBox1->setCurrentItem(item);
+    ListBox1->scrollToItem(item, QAbstractItemView::PositionAtTop);
+  }
+  selecting_ = was;
+}
+
 void TGlossaryForm::FillList(int selectedEntry) {
+  const bool was = selecting_;
+  selecting_ = true;
   const auto& list = *ctx_.ActiveWordList;
   ListBox1->clear();
   for (std::uint16_t n = 1; n <= list.EntryCount; ++n) ListBox1->addItem(FromAnsi(list.GetEntry(n).word));
   Label9->setText(QString::number(list.EntryCount));
-  if (selectedEntry >= 1 && selectedEntry <= list.EntryCount) {
-    QListWidgetItem* item = ListBox1->item(selectedEntry - 1);
-    ListBox1->setCurrentItem(item);
-    ListBox1->scrollToItem(item, QAbstractItemView::PositionAtTop);
-  } else {
-    ListBox1->setCurrentRow(-1);
-    ListBox1->clearSelection();
-  }
+  SelectLine(selectedEntry >= 1 && selectedEntry <= list.EntryCount ? selectedEntry - 1 : -1);
+  selecting_ = was;
 }
 
 void TGlossaryForm::ShowEntry(int entry) {
@@ -369,9 +386,7 @@ void TGlossaryForm::Edit1Change() {
   const std::uint16_t position =
       LookUpEntry(typed, list.EntryCount, [&list](std::uint16_t n) { return list.GetEntry(n).word; });
   if (position == 0) return;
-  QListWidgetItem* item = ListBox1->item(position - 1);
-  ListBox1->setCurrentItem(item);
-  ListBox1->scrollToItem(item, QAbstractItemView::PositionAtTop);
+  SelectLine(position - 1);
   const WordEntry shown = list.GetEntry(position);
   Edit2->setText(FromAnsi(shown.transcription));
   Edit3->setText(FromAnsi(shown.translation));
@@ -410,7 +425,7 @@ void TGlossaryForm::AddClick() {
 void TGlossaryForm::DeleteClick() {
   auto& list = *ctx_.ActiveWordList;
   if (list.EntryCount == 0) {
-    ListBox1->clear();
+    FillList(0);
     return;
   }
   const int row = ListBox1->currentRow();
@@ -418,8 +433,7 @@ void TGlossaryForm::DeleteClick() {
   const int n = row + 1;
   list.DeleteEntry(static_cast<std::uint16_t>(n));
   if (list.EntryCount == 0) {
-    ListBox1->clear();
-    Label9->setText("0");
+    FillList(0);
     CurrentEntry = 0;
     Edit1->clear();
     Edit2->clear();
@@ -486,7 +500,7 @@ void TGlossaryForm::ReadTimerTick() {
   Edit1->setText(FromAnsi(word));
   Edit2->setText(FromAnsi(entry.transcription));
   Edit3->setText(FromAnsi(TrimBlanks(entry.translation)));
-  ListBox1->setCurrentRow(ReadPosition - 1);
+  SelectLine(ReadPosition - 1);
   if (!word.empty() && ctx_.Speech->VoiceSelected()) ctx_.Speech->Voice(FromAnsi(word), VoiceReport::Silent);
   ReadPosition = ReadPosition + 1;
   if (ReadPosition > list.EntryCount) ReadPosition = 1;

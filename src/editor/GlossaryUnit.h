@@ -104,6 +104,8 @@ class TGlossaryForm : public ModeForm {
   void SetCommand(PictureButton* button, bool enabled, const QColor& colour);
   void LoadLayouts();
   void FillList(int selectedEntry);
+  // Selects a line (none when negative) and scrolls it to the top.
+  void SelectLine(int row);
   void ShowEntry(int entry);
   void EnterPressed(QLineEdit* field);
   void StartReading();
@@ -117,6 +119,7 @@ class TGlossaryForm : public ModeForm {
   int Interface() const;
 
   bool minimising_ = false;
+  bool selecting_ = false;  // the window itself moves the selection
 };
 
 }  // namespace zelto

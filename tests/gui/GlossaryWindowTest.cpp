@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 #include "ExerciseWindowSupport.h"
 #include "FakeVocabularyWindow.h"
@@ -247,6 +248,12 @@ TEST(GlossaryWindow, TypingAWordMovesTheListToTheFirstEntryNotSmaller) {
     r.ClickField(f->Edit1);
     Type(f->Edit1, "z");
     EXPECT_EQ(r.Selected(), 3);
+
+    // Moving through the list with the keys selects as a click does.
+    QTest::keyClick(f->ListBox1, Qt::Key_Up);
+    EXPECT_EQ(r.Selected(), 2);
+    EXPECT_EQ(r.Fields(), QStringList({"bee", "bi:", "c"}));
+    EXPECT_FALSE(f->LookupMode);
   });
 }
 
