@@ -446,7 +446,7 @@ TEST(GlossaryWindow, LeavingEndsTheCompanionOrClosesTheVocabularyWhenMinimised) 
     const char* name;
     bool open;
     bool modified;
-    int how;  // 0 main, 1 close the program, 2 minimise
+    int how;  // 0 main, 1 close the program, 2 minimise, 3 closed from outside
     QStringList calls;
     int quit;
   } cases[] = {
@@ -457,6 +457,7 @@ TEST(GlossaryWindow, LeavingEndsTheCompanionOrClosesTheVocabularyWhenMinimised) 
       // The icon bar shows the editor again, with the vocabulary beside it.
       {"minimise", true, false, 2, {"begin companion", "close", "begin companion", "end companion"}, 0},
       {"main, not in use", false, false, 0, {}, 0},
+      {"closed from outside", true, false, 3, {"begin companion", "end companion"}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -468,7 +469,9 @@ TEST(GlossaryWindow, LeavingEndsTheCompanionOrClosesTheVocabularyWhenMinimised) 
     r.InEditor([&] {
       auto* f = r.form();
       f->ReadListClick();
+      f->move(170, 120);
       if (c.how == 0) f->Image63->Click();
+      if (c.how == 3) f->close();
       if (c.how == 1) f->Image13->Click();
       if (c.how == 2) {
         WhenVisible(bar, [&] {
@@ -485,6 +488,11 @@ TEST(GlossaryWindow, LeavingEndsTheCompanionOrClosesTheVocabularyWhenMinimised) 
     });
     EXPECT_EQ(vocabulary->calls, c.calls);
     EXPECT_EQ(r.run.context->Main.QuitRequested, c.quit);
+    EXPECT_EQ(r.run.context->settings[Settings::kLeft], "170");
+    EXPECT_EQ(r.run.context->settings[Settings::kTop], "120");
+    // Closing the program ends it once the main window has taken over.
+    EXPECT_EQ(r.run.Main().isVisible(), c.quit == 0);
+    EXPECT_EQ(r.run.quit, c.quit == 1);
   }
 }
 
