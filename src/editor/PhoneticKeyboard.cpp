@@ -10,7 +10,7 @@ namespace {
 
 enum class Use { Types, Disabled, Inert };
 
-struct KeySpec {
+struct KeyDef {
   const char* face;
   Use use = Use::Types;
   bool bold = false;
@@ -26,8 +26,8 @@ constexpr int kRowIndent[] = {0, 0, 6, 6, 12, 12};
 
 // The six rows. The punctuation keys are bold at a smaller size so that their
 // symbols are as easy to see as the letters.
-const std::vector<std::vector<KeySpec>>& KeyRows() {
-  static const std::vector<std::vector<KeySpec>> rows = {
+const std::vector<std::vector<KeyDef>>& KeyRows() {
+  static const std::vector<std::vector<KeyDef>> rows = {
       {{"Q"}, {"W"}, {"E"}, {"R"}, {"T"}, {"Y", Use::Disabled}, {"U", Use::Disabled}, {"I"}, {"O"}, {"P"}},
       {{"q"}, {"w"}, {"e"}, {"r"}, {"t"}, {"y", Use::Disabled}, {"u"}, {"i"}, {"o"}, {"p"}},
       {{"A"}, {"S"}, {"D"}, {"F"}, {"G"}, {"H"}, {"J"}, {"K", Use::Inert}, {"L"}, {":", Use::Types, true, 11},
@@ -65,21 +65,21 @@ QPushButton* MakeKey(QWidget* parent, const QString& name, const QString& face, 
 
 PhoneticKeyboard::PhoneticKeyboard(QWidget* parent, const QPoint& at) : QWidget(parent) {
   setObjectName("PhoneticKeyboard");
-  const auto& specs = KeyRows();
+  const auto& defs = KeyRows();
   int widest = 0;
-  for (std::size_t r = 0; r < specs.size(); ++r) {
+  for (std::size_t r = 0; r < defs.size(); ++r) {
     std::vector<QPushButton*> row;
-    for (std::size_t k = 0; k < specs[r].size(); ++k) {
-      const KeySpec& spec = specs[r][k];
-      const QString face = QString::fromLatin1(spec.face);
+    for (std::size_t k = 0; k < defs[r].size(); ++k) {
+      const KeyDef& def = defs[r][k];
+      const QString face = QString::fromLatin1(def.face);
       QFont font(kPhoneticFontFamily);
-      font.setPixelSize(spec.pixelSize);
-      font.setBold(spec.bold);
+      font.setPixelSize(def.pixelSize);
+      font.setBold(def.bold);
       const QRect geometry(kRowIndent[r] + static_cast<int>(k) * kPitch, static_cast<int>(r) * kRowPitch,
                            kKeyWidth, kKeyHeight);
       auto* key = MakeKey(this, KeyName(face), face, geometry, font);
-      key->setEnabled(spec.use != Use::Disabled);
-      if (spec.use == Use::Types) connect(key, &QPushButton::clicked, this, [this, face] { emit typed(face); });
+      key->setEnabled(def.use != Use::Disabled);
+      if (def.use == Use::Types) connect(key, &QPushButton::clicked, this, [this, face] { emit typed(face); });
       widest = std::max(widest, geometry.right() + 1);
       row.push_back(key);
     }
