@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "context/AppContext.h"
+#include "editor/GlossaryUnit.h"
 #include "editor/WordListUnit.h"
 #include "exercises/BoxUnit.h"
 #include "exercises/SpellingUnit.h"
@@ -19,11 +20,11 @@
 #include "shell/OptionsUnit.h"
 #include "speech/PuzzleUnit.h"
 #include "speech/VoiceUnit.h"
-#include "wordshow/ColorUnit.h"
-#include "wordshow/ScreenUnit.h"
 #include "vocabulary/AddVocUnit.h"
 #include "vocabulary/NewVocUnit.h"
 #include "vocabulary/VocabularyUnit.h"
+#include "wordshow/ColorUnit.h"
+#include "wordshow/ScreenUnit.h"
 
 namespace zelto {
 
@@ -36,6 +37,7 @@ void StartProgram(AppContext& context) {
   context.Create<TOptionsForm>();
   context.Create<THelpForm>();
   context.Create<TAboutForm>();
+  context.Create<TGlossaryForm>();
   context.Create<TTraining1Form>();
   context.Create<TTraining2Form>();
   context.Create<TSpellingForm>();

@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/StartProgram.h"
 #include "context/AppContext.h"
+#include "platform/KeyboardLayouts.h"
 #include "platform/speech/EspeakSpeech.h"
 #include "platform/PromptService.h"
 #include "platform/speech/SoundOutput.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   // speaking routine starts them when a window first needs a voice.
   services.speech = std::make_shared<zelto::EspeakSpeechSystem>(
       [folder = QCoreApplication::applicationDirPath()] { return zelto::CreateSoundOutput(folder); });
+  services.keyboardLayouts = zelto::CreateSystemKeyboardLayouts();
   zelto::AppContext context(QDir::currentPath(), std::move(services));
   context.SetQuitHandler([] { QCoreApplication::quit(); });
   zelto::StartProgram(context);

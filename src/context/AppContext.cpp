@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/FontRegistry.h"
+#include "platform/KeyboardLayouts.h"
 #include "platform/PromptService.h"
 #include "platform/QtText.h"
 #include "platform/speech/SpeakingRoutine.h"

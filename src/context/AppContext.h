@@ -23,6 +23,7 @@ class QWidget;
 namespace zelto {
 
 class FontRegistry;
+class KeyboardLayouts;
 class PromptService;
 class SpeakingRoutine;
 class SpeechSystem;
@@ -37,6 +38,9 @@ struct PlatformServices {
   QString userFontFolder;
   // The installed speech engines; none when null.
   std::shared_ptr<SpeechSystem> speech;
+  // The system's keyboard layouts the word list editor switches; none when
+  // null.
+  std::unique_ptr<KeyboardLayouts> keyboardLayouts;
 };
 
 class AppContext {
@@ -58,6 +62,8 @@ class AppContext {
   PromptService& Prompt() { return *services_.prompt; }
   const Clock& clock() const { return *services_.clock; }
   FontRegistry& Fonts() { return *fonts_; }
+  // Null when the program switches no keyboard layouts.
+  KeyboardLayouts* Layouts() const { return services_.keyboardLayouts.get(); }
   int LayoutDpi() const;
 
   // BaseDir/Data/name and BaseDir/Help/name.

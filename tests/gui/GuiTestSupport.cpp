@@ -56,6 +56,9 @@ AppRun::AppRun(double now, int layoutDpi) {
   auto fakeSpeech = std::make_shared<FakeSpeechSystem>();
   speech = fakeSpeech.get();
   services.speech = std::move(fakeSpeech);
+  auto fakeLayouts = std::make_unique<FakeKeyboardLayouts>();
+  layouts = fakeLayouts.get();
+  services.keyboardLayouts = std::move(fakeLayouts);
   context = std::make_unique<AppContext>(QString::fromStdString(dir.path()), std::move(services));
   context->SetQuitHandler([this] { quit = true; });
 }

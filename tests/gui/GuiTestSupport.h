@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "context/AppContext.h"
+#include "FakeKeyboardLayouts.h"
 #include "FakeSpeech.h"
 #include "platform/PromptService.h"
 #include "TempDir.h"
@@ -79,6 +80,7 @@ class AppRun {
   FakePrompt* prompt = nullptr;
   FixedClock* clock = nullptr;
   FakeSpeechSystem* speech = nullptr;  // no voices until a test adds some
+  FakeKeyboardLayouts* layouts = nullptr;
   std::unique_ptr<AppContext> context;
   bool quit = false;
 };

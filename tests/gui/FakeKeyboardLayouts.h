@@ -1,0 +1,36 @@
+// Keyboard layouts for window tests: a layout loads when its identifier is
+// among those the test's system "has", and every load and activation is
+// recorded by identifier.
+#pragma once
+
+#include <QStringList>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/KeyboardLayouts.h"
+
+namespace zelto::test {
+
+class FakeKeyboardLayouts final : public KeyboardLayouts {
+ public:
+  std::optional<Layout> Load(const std::string& identifier) override {
+    loads << QString::fromStdString(identifier);
+    if (!available.count(identifier)) return std::nullopt;
+    loaded.push_back(identifier);
+    return static_cast<Layout>(loaded.size() - 1);
+  }
+  void Activate(std::optional<Layout> layout) override {
+    if (!layout) return;
+    active = loaded.at(static_cast<std::size_t>(*layout));
+    activations << QString::fromStdString(active);
+  }
+
+  std::set<std::string> available = {"00000409", "00000419", "00000407"};
+  std::vector<std::string> loaded;
+  QStringList loads;
+  QStringList activations;
+  std::string active;  // the last layout activated
+};
+
+}  // namespace zelto::test
