@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "analyzer/AnalyzerUnit.h"
 #include "context/AppContext.h"
 #include "exercises/BoxUnit.h"
 #include "exercises/SpellingUnit.h"
@@ -34,6 +35,7 @@ void StartProgram(AppContext& context) {
   context.Create<TTraining2Form>();
   context.Create<TSpellingForm>();
   context.Create<TPuzzleForm>();
+  context.Create<TAnalyzerForm>();
   context.Create<TIconForm>();
   context.Create<TMsgForm>();
   context.Create<TVoiceForm>();
