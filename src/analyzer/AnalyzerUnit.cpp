@@ -101,6 +101,8 @@ TAnalyzerForm::TAnalyzerForm(AppContext& context)
                          true}),
       title_(Fixed(AnalyzerText::Title)) {
   Image1->AddPanel(kListPanel);
+  // Room for the loaded file's path, up to the chrome's buttons.
+  Label17->resize(500, Label17->height());
   // "Back to main window" has its own button in the command column.
   for (QWidget* part : {static_cast<QWidget*>(Image63->Rest()), static_cast<QWidget*>(Image63->Pressed()),
                         static_cast<QWidget*>(Image63->Caption()), static_cast<QWidget*>(Image63->Spot())}) {
@@ -153,9 +155,9 @@ TAnalyzerForm::TAnalyzerForm(AppContext& context)
   Label12 = PanelLabel(this, "Label12", Fixed(AnalyzerText::Arrows), QRect(276, 144, 16, 16));
 
   // The mask.
-  Label15 = PanelLabel(this, "Label15", {}, QRect(292, 107, 136, 15));
-  Label2 = PanelLabel(this, "Label2", "0", QRect(424, 107, 34, 15), true, Qt::AlignRight | Qt::AlignVCenter);
-  Label18 = PanelLabel(this, "Label18", Fixed(AnalyzerText::Words), QRect(460, 107, 34, 15), false);
+  Label15 = PanelLabel(this, "Label15", {}, QRect(292, 107, 150, 15));
+  Label2 = PanelLabel(this, "Label2", "0", QRect(438, 107, 24, 15), true, Qt::AlignRight | Qt::AlignVCenter);
+  Label18 = PanelLabel(this, "Label18", Fixed(AnalyzerText::Words), QRect(464, 107, 32, 15), false);
   Label13 = MakeLabel(this, "Label13", Fixed(AnalyzerText::MaskListHint), QRect(292, 122, 200, 15), theme::kGray,
                       theme::InterfaceFont(10));
   ListBox2 = ListBox(this, "ListBox2", QRect(292, 138, 200, 165), &maskItems_, theme::kNavy);
@@ -171,7 +173,7 @@ TAnalyzerForm::TAnalyzerForm(AppContext& context)
   Memo1->hide();
 
   // The command column.
-  Button1 = AddCommandButton({"Button1", "Button1Pressed", "Button1Caption", {}}, QRect(503, 112, 126, 24), {},
+  Button1 = AddCommandButton({"Button1", "Button1Pressed", "Button1Caption", {}}, QRect(503, 112, 136, 24), {},
                              Fixed(AnalyzerText::LoadHint));
   CheckBox1 = Box(this, "CheckBox1", QPoint(508, 142), true);
   Label19 = Caption(this, "Label19", {}, QRect(526, 142, 40, 16));
@@ -189,11 +191,15 @@ TAnalyzerForm::TAnalyzerForm(AppContext& context)
   int y = 162;
   for (const auto& c : column) {
     const QString name = c.name;
-    *c.button = AddCommandButton({name, name + "Pressed", name + "Caption", {}}, QRect(503, y, 126, 19), {},
+    *c.button = AddCommandButton({name, name + "Pressed", name + "Caption", {}}, QRect(503, y, 136, 19), {},
                                  Fixed(c.hint));
     y += 20;
   }
-  Button9 = AddCommandButton({"Button9", "Button9Pressed", "Button9Caption", {}}, QRect(503, 284, 126, 22), {});
+  Button9 = AddCommandButton({"Button9", "Button9Pressed", "Button9Caption", {}}, QRect(503, 284, 136, 22), {});
+  // The longer captions of the column fit its width in a smaller face.
+  for (PictureButton* button : {Button1, Button2, Button4, Button5, Button3, Button6, Button7, Button9}) {
+    button->Caption()->setFont(theme::InterfaceFont(11, true));
+  }
 
   connect(Button1, &PictureButton::activated, this, [this] { Button1Click(); });
   connect(Button2, &PictureButton::activated, this, [this] { Button2Click(); });
