@@ -268,11 +268,16 @@ TEST(AnalyzerWindow, CutKeepsTheItemsAboveTheClickedOne) {
   }
   struct Case {
     const char* name;
-    int clicked;  // -1: none
+    int clicked;   // -1: none
+    int selected;  // the selection moved there by the keyboard afterwards; -1: left
     int kept;
   };
-  const Case cases[] = {{"eleventh item", 10, 10}, {"first item", 0, 20}, {"nothing clicked", -1, 20},
-                        {"last item", 19, 19}};
+  const Case cases[] = {{"eleventh item", 10, -1, 10},
+                        {"first item", 0, -1, 20},
+                        {"nothing clicked", -1, -1, 20},
+                        {"last item", 19, -1, 19},
+                        {"Index kept, selection moved to the first item", 5, 0, 20},
+                        {"Index kept, selection moved further down", 5, 8, 5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     AnalyzerRun r;
@@ -281,6 +286,7 @@ TEST(AnalyzerWindow, CutKeepsTheItemsAboveTheClickedOne) {
       r.LoadAndCreate(text);
       ASSERT_EQ(r.Items().size(), 20);
       if (c.clicked >= 0) ClickRow(f->ListBox1, c.clicked);
+      if (c.selected >= 0) f->ListBox1->setCurrentIndex(f->ListItems().index(c.selected));
       f->Button5->Click();
       EXPECT_EQ(r.Items().size(), c.kept);
       EXPECT_EQ(f->FrequencyList().size(), static_cast<std::size_t>(c.kept));
