@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QListView>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 #include <functional>
@@ -509,6 +510,11 @@ TEST(AnalyzerWindow, ClosingDuringALongCreationStopsItAndKeepsTheText) {
     EXPECT_TRUE(f->Creating());
     EXPECT_FALSE(f->Button1->IsEnabled());
     EXPECT_FALSE(f->Button2->IsEnabled());
+    // The window goes on handling events, and the bar moves with the work.
+    QSignalSpy moved(f->ProgressBar1, &QProgressBar::valueChanged);
+    while (f->Creating() && moved.isEmpty()) moved.wait(50);
+    ASSERT_FALSE(moved.isEmpty());
+    EXPECT_GT(moved.first().first().toInt(), 0);
     f->Button9->Click();
   });
   auto* f = r.form();
