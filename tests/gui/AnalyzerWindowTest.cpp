@@ -238,6 +238,13 @@ TEST(AnalyzerWindow, LoadingShowsTheTextAndItsPathOrTheReasonItFailed) {
     // A cancelled dialog changes nothing.
     f->Button1->Click();
     EXPECT_EQ(r.run.prompt->errors.size(), 1);
+
+    // Characters the list's code page lacks are read as "?" and counted.
+    r.run.prompt->messages.clear();
+    r.Load("\xE6\x97\xA5\xE6\x9C\xAC cat \xD0\xBA\xD0\xBE\xD1\x82", "utf8.txt");  // two CJK, Cyrillic kept
+    ASSERT_EQ(r.run.prompt->messages.size(), 1);
+    EXPECT_TRUE(r.run.prompt->messages[0].startsWith("2 characters")) << r.run.prompt->messages[0].toStdString();
+    EXPECT_TRUE(f->Memo1->toPlainText().startsWith(QString::fromUtf8("?? cat кот")));
   });
 }
 
