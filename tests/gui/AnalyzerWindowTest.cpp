@@ -248,6 +248,30 @@ TEST(AnalyzerWindow, LoadingShowsTheTextAndItsPathOrTheReasonItFailed) {
   });
 }
 
+TEST(AnalyzerWindow, AListBeyondItsCapacityKeepsTheHighestRankedAndSaysHowManyWereLeftOut) {
+  // 50,010 distinct words, each once but "keep", which comes last and twice.
+  std::string text;
+  for (int i = 0; i < 50009; ++i) {
+    std::string word = "w";
+    for (int n = i; n > 0 || word.size() == 1; n /= 26) word += static_cast<char>('a' + n % 26);
+    text += word + " ";
+  }
+  text += "keep keep";
+  AnalyzerRun r;
+  r.InAnalyzer([&] {
+    auto* f = r.form();
+    r.LoadAndCreate(text);
+    EXPECT_EQ(f->Label9->text(), "50001");
+    EXPECT_EQ(f->ListItems().rowCount(), 50001);
+    EXPECT_EQ(f->ListItems().Text(0), "keep     > 2");
+    ASSERT_EQ(r.run.prompt->messages.size(), 2);  // the long text's warning first
+    EXPECT_TRUE(r.run.prompt->messages[1].contains(" 9 ranked lowest")) << r.run.prompt->messages[1].toStdString();
+    f->Button10->Click();
+    EXPECT_EQ(f->ListItems().Text(0), "keep     > 2");
+    EXPECT_EQ(f->ListItems().rowCount(), 50001);
+  });
+}
+
 TEST(AnalyzerWindow, AToZSortsIgnoringCaseAndRankRestoresTheOrderAndClearsTheIndex) {
   AnalyzerRun r;
   r.InAnalyzer([&] {
