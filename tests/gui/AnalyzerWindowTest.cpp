@@ -398,6 +398,26 @@ TEST(AnalyzerWindow, MaskLinesFromTheFileAreTakenAsTheyAreAndSurviveMinimising) 
   EXPECT_EQ(r.run.dir.ReadFile("Wordlistmsk.msk"), "cat\r\nsaw\r\nThe\r\n");
 }
 
+TEST(AnalyzerWindow, BackAndCloseBothWriteTheMaskAndOnlyCloseEndsTheProgram) {
+  for (bool closeProgram : {false, true}) {
+    SCOPED_TRACE(closeProgram ? "x" : "Back to main window");
+    AnalyzerRun r;
+    r.InAnalyzer([&] {
+      auto* f = r.form();
+      EXPECT_FALSE(f->Image63->Spot()->isVisible()) << "the column holds the way back";
+      r.LoadAndCreate("Zebu");
+      DoubleClickRow(f->ListBox1, 0);
+      f->move(120, 90);
+      (closeProgram ? f->Image5 : f->Button9)->Click();
+      EXPECT_FALSE(f->isVisible());
+    });
+    EXPECT_EQ(r.run.dir.ReadFile("Wordlistmsk.msk"), "a\r\nand\r\nthe\r\nzebu\r\n");
+    EXPECT_EQ(r.run.quit, closeProgram);
+    EXPECT_EQ(r.run.Main().isVisible(), !closeProgram);
+    EXPECT_EQ(r.run.Main().pos(), QPoint(120, 90));
+  }
+}
+
 TEST(AnalyzerWindow, AMaskFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
   // A folder in the file's place: unreadable at the start, unwritable at the end.
   AnalyzerRun r(1, false, [](TempDir& dir) { dir.WriteFile("Wordlistmsk.msk/keep", "x"); });
