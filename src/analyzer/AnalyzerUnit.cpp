@@ -373,8 +373,14 @@ void TAnalyzerForm::Button2Click() {
   // creating are disabled meanwhile.
   worker_ = std::thread([this, words, phrases, run] {
     an::Progress progress(
-        [this](int percent) {
-          QMetaObject::invokeMethod(this, [this, percent] { ShowProgress(percent); }, Qt::QueuedConnection);
+        [this, run](int percent) {
+          QMetaObject::invokeMethod(
+              this,
+              [this, percent, run] {
+                // A report still on its way when the run was stopped is old news.
+                if (run == run_ && Creating()) ShowProgress(percent);
+              },
+              Qt::QueuedConnection);
         },
         &cancel_);
     std::shared_ptr<an::CreatedList> created;

@@ -576,8 +576,9 @@ TEST(AnalyzerWindow, ClosingDuringALongCreationStopsItAndKeepsTheText) {
   EXPECT_TRUE(f->Button2->IsEnabled());
   EXPECT_EQ(f->ProgressBar1->value(), 0);
   EXPECT_TRUE(r.run.Main().isVisible());
-  QApplication::processEvents();  // a late report of the stopped run changes nothing
+  QApplication::processEvents();  // late reports of the stopped run change nothing
   EXPECT_TRUE(f->Button2->IsEnabled());
+  EXPECT_EQ(f->ProgressBar1->value(), 0);
 }
 
 TEST(AnalyzerWindow, CaptionsFollowTheInterfaceLanguageAndTheFontToggles) {
