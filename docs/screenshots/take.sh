@@ -100,6 +100,7 @@ click 515 14     # main
 # The analyzer on a licence text: its list created and the mask applied.
 click 577 221    # ANALYZER
 click 571 124    # Load text
+xdotool search --sync --onlyvisible --name '^Open$' >/dev/null
 xdotool type --delay 20 /usr/share/common-licenses/GPL-3; xdotool key Return; sleep 1
 click 570 150    # phrases
 click 571 171    # Create word list

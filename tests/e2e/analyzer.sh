@@ -21,7 +21,7 @@ e2e_start
 e2e_open_list 1                 # "Everyday words"
 e2e_click 577 221               # ANALYZER
 e2e_click 571 124               # Load text
-sleep 1
+timeout 20 xdotool search --sync --onlyvisible --name '^Open$' >/dev/null || fail "no file dialog"
 xdotool type --delay 20 "$text"
 xdotool key Return
 sleep 1
