@@ -96,6 +96,20 @@ xdotool type --delay 60 "le"
 rest
 shot_main spelling-solved
 click 515 14     # main
+
+# The analyzer on a licence text: its list created and the mask applied.
+click 577 221    # ANALYZER
+click 571 124    # Load text
+xdotool search --sync --onlyvisible --name '^Open$' >/dev/null
+xdotool type --delay 20 /usr/share/common-licenses/GPL-3; xdotool key Return; sleep 1
+click 570 150    # phrases
+click 571 171    # Create word list
+sleep 3
+click 571 191    # Apply mask
+click 100 194    # the fourth item: its Index
+rest
+shot_main analyzer
+click 571 295    # Back to main window
 stop_program
 
 # The word box, and both exercises complete, on lists of our own: "wolf"

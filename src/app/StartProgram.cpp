@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "analyzer/AnalyzerUnit.h"
 #include "context/AppContext.h"
 #include "editor/GlossaryUnit.h"
 #include "editor/WordListUnit.h"
@@ -42,6 +43,7 @@ void StartProgram(AppContext& context) {
   context.Create<TTraining2Form>();
   context.Create<TSpellingForm>();
   context.Create<TPuzzleForm>();
+  context.Create<TAnalyzerForm>();
   context.Create<TIconForm>();
   context.Create<TMsgForm>();
   context.Create<TVoiceForm>();
