@@ -16,6 +16,7 @@
 #include "shell/MsgUnit.h"
 #include "shell/NewGlosUnit.h"
 #include "shell/OptionsUnit.h"
+#include "setup/WelcomeUnit.h"
 #include "speech/PuzzleUnit.h"
 #include "speech/VoiceUnit.h"
 
@@ -35,6 +36,7 @@ void StartProgram(AppContext& context) {
   context.Create<TSpellingForm>();
   context.Create<TPuzzleForm>();
   context.Create<TIconForm>();
+  context.Create<TWelcomeForm>();
   context.Create<TMsgForm>();
   context.Create<TVoiceForm>();
   context.Create<TBoxForm>();

@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/StartProgram.h"
 #include "context/AppContext.h"
+#include "platform/DesktopIntegration.h"
 #include "platform/speech/EspeakSpeech.h"
 #include "platform/PromptService.h"
 #include "platform/speech/SoundOutput.h"

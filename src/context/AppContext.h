@@ -22,6 +22,7 @@ class QWidget;
 
 namespace zelto {
 
+class DesktopIntegration;
 class FontRegistry;
 class PromptService;
 class SpeakingRoutine;
@@ -37,6 +38,8 @@ struct PlatformServices {
   QString userFontFolder;
   // The installed speech engines; none when null.
   std::shared_ptr<SpeechSystem> speech;
+  // The desktop's folders, menus and fonts (the user's own when null).
+  std::unique_ptr<DesktopIntegration> desktop;
 };
 
 class AppContext {
@@ -58,6 +61,7 @@ class AppContext {
   PromptService& Prompt() { return *services_.prompt; }
   const Clock& clock() const { return *services_.clock; }
   FontRegistry& Fonts() { return *fonts_; }
+  DesktopIntegration& Desktop() { return *services_.desktop; }
   int LayoutDpi() const;
 
   // BaseDir/Data/name and BaseDir/Help/name.
