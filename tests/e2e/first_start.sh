@@ -40,18 +40,24 @@ click_in() {  # WINDOW X Y
   xdotool mousemove $((left + $2)) $((top + $3)) click 1
 }
 
-# Waits for the message window, presses its OK and waits until it has gone.
+# Waits for the message window and presses its OK. The same window shows
+# both messages, so a test cannot tell them apart by the window: the second
+# is awaited by the files the steps between them write.
 press_ok() {
-  local message i
+  local message
   message=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zelto Message Dialog$' | head -1) ||
     fail "no message window"
   sleep 0.3
   click_in "$message" 207 119
-  for i in $(seq 50); do
-    xdotool search --onlyvisible --name '^Zelto Message Dialog$' >/dev/null 2>&1 || return 0
-    sleep 0.1
+}
+
+wait_for_file() {
+  local i
+  for i in $(seq 150); do
+    [[ -e "$1" ]] && return 0
+    sleep 0.2
   done
-  fail "the message window stayed"
+  fail "never written: $1"
 }
 
 e2e_xvfb
@@ -60,6 +66,8 @@ welcome=$(timeout 20 xdotool search --sync --onlyvisible --name 'Welcome to Zelt
 sleep 0.5
 click_in "$welcome" 544 486  # START
 press_ok                     # "You are now ready to install Zelto."
+wait_for_file "$HOME/Desktop/Zelto5.desktop"
+sleep 0.5
 press_ok                     # "Zelto is successfully installed on your system !"
 e2e_wait_exit
 
