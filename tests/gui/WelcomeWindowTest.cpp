@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -46,6 +48,11 @@ class MessageLog {
       auto* message = qobject_cast<TMsgForm*>(context.Window(WindowId::Msg));
       if (!message || !message->isVisible()) return;
       shown.append(message->Lines());
+      // Every line shows, above the button and inside the window.
+      const QRect memo = message->Memo1->geometry();
+      EXPECT_LE(message->Memo1->document()->size().height(), memo.height()) << message->Lines().join('|').toStdString();
+      EXPECT_LT(memo.bottom(), message->BitBtn1->geometry().top());
+      EXPECT_TRUE(message->rect().contains(message->BitBtn1->geometry()));
       message->BitBtn1->click();
     });
     timer_.start();
