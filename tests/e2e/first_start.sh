@@ -48,7 +48,10 @@ press_ok() {
   message=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zelto Message Dialog$' | head -1) ||
     fail "no message window"
   sleep 0.3
-  click_in "$message" 207 119
+  # OK sits centred, 13 pixels above the bottom edge of a window that grows
+  # with its lines.
+  eval "$(xdotool getwindowgeometry --shell "$message")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 26)) click 1
 }
 
 wait_for_file() {
