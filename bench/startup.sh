@@ -15,6 +15,7 @@ bare=${ZELTO_BARE_WINDOW:-$root/build/bench/bare-window}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$folder/Data" "$folder/Help" "$work/"
+sed -i '1s/^FirstStart/0/' "$work/Data/Vocab.ini"  # an ordinary start, not the first
 # The program looks for its sound module beside itself.
 ln -s "$folder/Zelto5" "$work/Zelto5"
 for module in "$folder"/*.so; do [[ -e "$module" ]] && ln -s "$module" "$work/"; done

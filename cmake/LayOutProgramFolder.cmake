@@ -1,8 +1,10 @@
 # Lays out the program folder beside the built program:
 #   Data/  the delivered settings, catalogue and sample word lists, copied only
 #          when the learner's folder has no file of that name yet;
-#   Help/  the help pages, fonts and icons, replaced by the delivered ones.
-# Delivered files come from the hand-written assets (SOURCE/data, SOURCE/help)
+#   Help/  the help pages, fonts and icons, replaced by the delivered ones;
+#   the readme pages beside the program, replaced likewise.
+# Delivered files come from the hand-written assets (SOURCE/data, SOURCE/help,
+# SOURCE/readme)
 # and, when STAGE is given, from the generated ones (STAGE/Data, STAGE/Help).
 # Run as: cmake -DSOURCE=<assets> [-DSTAGE=<generated>] -DFOLDER=<program folder>
 #               -P LayOutProgramFolder.cmake
@@ -52,17 +54,24 @@ foreach(dir IN LISTS data_dirs)
   endforeach()
 endforeach()
 
-foreach(dir IN LISTS help_dirs)
-  delivered_files("${dir}" names)
-  foreach(name IN LISTS names)
-    set(target "${FOLDER}/Help/${name}")
-    file(SHA256 "${dir}/${name}" wanted)
-    set(present "")
-    if(EXISTS "${target}")
-      file(SHA256 "${target}" present)
-    endif()
-    if(NOT present STREQUAL wanted)
-      deliver("${dir}/${name}" "${target}")
-    endif()
+# Help/ and the readme pages beside the program are ours: replaced whenever
+# they differ from the delivered ones.
+function(renew dirs into)
+  foreach(dir IN LISTS dirs)
+    delivered_files("${dir}" names)
+    foreach(name IN LISTS names)
+      set(target "${into}/${name}")
+      file(SHA256 "${dir}/${name}" wanted)
+      set(present "")
+      if(EXISTS "${target}")
+        file(SHA256 "${target}" present)
+      endif()
+      if(NOT present STREQUAL wanted)
+        deliver("${dir}/${name}" "${target}")
+      endif()
+    endforeach()
   endforeach()
-endforeach()
+endfunction()
+
+renew("${help_dirs}" "${FOLDER}/Help")
+renew("${SOURCE}/readme" "${FOLDER}")

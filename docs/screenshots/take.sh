@@ -12,6 +12,7 @@ folder=$(cd "${1:-$root/build/Zelto5}" && pwd)
 list_tool=${2:-$folder/../tests/e2e/zelto-e2e-list}
 work=$(mktemp -d)
 cp -r "$folder/Data" "$folder/Help" "$work/"
+sed -i '1s/^FirstStart/0/' "$work/Data/Vocab.ini"  # an ordinary start, not the first
 ln -s "$folder/Zelto5" "$work/Zelto5"
 
 source "$root/tests/e2e/lib.sh"

@@ -12,6 +12,7 @@
 #include "exercises/SpellingUnit.h"
 #include "exercises/Training1Unit.h"
 #include "exercises/Training2Unit.h"
+#include "setup/WelcomeUnit.h"
 #include "shell/AboutUnit.h"
 #include "shell/HelpUnit.h"
 #include "shell/IconUnit.h"
@@ -45,6 +46,7 @@ void StartProgram(AppContext& context) {
   context.Create<TPuzzleForm>();
   context.Create<TAnalyzerForm>();
   context.Create<TIconForm>();
+  context.Create<TWelcomeForm>();
   context.Create<TMsgForm>();
   context.Create<TVoiceForm>();
   context.Create<TScreenForm>();

@@ -8,6 +8,7 @@
 #include "app/StartProgram.h"
 #include "context/AppContext.h"
 #include "platform/KeyboardLayouts.h"
+#include "platform/DesktopIntegration.h"
 #include "platform/speech/EspeakSpeech.h"
 #include "platform/PromptService.h"
 #include "platform/speech/SoundOutput.h"

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QWidget>
 
+#include "platform/DesktopIntegration.h"
 #include "platform/FontRegistry.h"
 #include "platform/KeyboardLayouts.h"
 #include "platform/PromptService.h"
@@ -17,6 +18,9 @@ namespace zelto {
 AppContext::AppContext(QString baseDir, PlatformServices services)
     : startDir_(std::move(baseDir)), services_(std::move(services)) {
   fonts_ = std::make_unique<FontRegistry>(services_.userFontFolder, startDir_ + "/Help");
+  if (!services_.desktop) {
+    services_.desktop = std::make_unique<XdgDesktopIntegration>(DesktopFolders::FromEnvironment());
+  }
 }
 
 AppContext::~AppContext() {

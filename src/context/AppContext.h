@@ -22,6 +22,7 @@ class QWidget;
 
 namespace zelto {
 
+class DesktopIntegration;
 class FontRegistry;
 class KeyboardLayouts;
 class PromptService;
@@ -41,6 +42,8 @@ struct PlatformServices {
   // The system's keyboard layouts the word list editor switches; none when
   // null.
   std::unique_ptr<KeyboardLayouts> keyboardLayouts;
+  // The desktop's folders, menus and fonts (the user's own when null).
+  std::unique_ptr<DesktopIntegration> desktop;
 };
 
 class AppContext {
@@ -64,6 +67,7 @@ class AppContext {
   FontRegistry& Fonts() { return *fonts_; }
   // Null when the program switches no keyboard layouts.
   KeyboardLayouts* Layouts() const { return services_.keyboardLayouts.get(); }
+  DesktopIntegration& Desktop() { return *services_.desktop; }
   int LayoutDpi() const;
 
   // BaseDir/Data/name and BaseDir/Help/name.

@@ -1,6 +1,7 @@
 #include "shell/MainUnit.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QListWidget>
 #include <QPainter>
@@ -272,6 +273,12 @@ void TMainForm::FormShow() {
     // if this run ends without the welcome window.
     WelcomeShown = true;
     settings.ClearFirstStartMark();
+    if (auto* welcome = qobject_cast<QDialog*>(ctx_.Window(WindowId::Welcome))) {
+      welcome->exec();
+      // However it closed, the program ends a second later, writing the
+      // settings it chose.
+      Timer1.start();
+    }
   }
 
   ShowLanguageSwitch();

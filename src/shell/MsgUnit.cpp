@@ -5,12 +5,19 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
+#include <cmath>
 
 #include "shell/ShellTexts.h"
 #include "ui/Theme.h"
 
 namespace zelto {
+
+namespace {
+constexpr int kMemoHeight = 85;
+}  // namespace
 
 TMsgForm::TMsgForm(AppContext&) : QDialog(nullptr, Qt::FramelessWindowHint | Qt::Dialog) {
   setObjectName("MsgForm");
@@ -19,7 +26,7 @@ TMsgForm::TMsgForm(AppContext&) : QDialog(nullptr, Qt::FramelessWindowHint | Qt:
 
   Memo1 = new QTextEdit(this);
   Memo1->setObjectName("Memo1");
-  Memo1->setGeometry(11, 10, 393, 85);
+  Memo1->setGeometry(11, 10, 393, kMemoHeight);
   Memo1->setReadOnly(true);
   Memo1->setFrameShape(QFrame::NoFrame);
   Memo1->setFont(theme::InterfaceFont(13));
@@ -42,6 +49,13 @@ void TMsgForm::SetLines(const QStringList& lines) {
     format.setAlignment(Qt::AlignHCenter);
     cursor.setBlockFormat(format);
   }
+  // A longer message makes the window taller rather than cutting lines off.
+  QTextDocument* text = Memo1->document();
+  text->setTextWidth(Memo1->width() - 2 * Memo1->frameWidth());
+  const int memo = std::max(kMemoHeight, static_cast<int>(std::ceil(text->size().height())) + 2 * Memo1->frameWidth());
+  Memo1->resize(Memo1->width(), memo);
+  if (BitBtn1) BitBtn1->move(BitBtn1->x(), Memo1->y() + memo + 11);
+  setFixedSize(width(), memo + 60);
 }
 
 QStringList TMsgForm::Lines() const { return Memo1->toPlainText().split('\n'); }

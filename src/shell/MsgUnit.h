@@ -21,9 +21,10 @@ class TMsgForm : public QDialog {
   explicit TMsgForm(AppContext& context);
 
   QTextEdit* Memo1;
-  QPushButton* BitBtn1;
+  QPushButton* BitBtn1 = nullptr;
 
-  // Replaces the text with the lines, each centred.
+  // Replaces the text with the lines, each centred; the window grows to
+  // show them all.
   void SetLines(const QStringList& lines);
   QStringList Lines() const;
 

@@ -274,6 +274,31 @@ class HelpPages(unittest.TestCase):
         self.assertGreater(len(cyrillic), len(letters) * 0.6)
 
 
+class ReadmePages(unittest.TestCase):
+    """The pages the welcome window shows, beside the program."""
+
+    def test_both_pages_are_self_contained_utf8_in_their_language(self):
+        for name, lang in {"Readme_en.htm": "en", "Readme_ru.htm": "ru"}.items():
+            with self.subTest(page=name):
+                path = ARGS.program / name
+                text = path.read_text(encoding="utf-8")
+                page = PageParser()
+                page.feed(text)
+                self.assertEqual(page.charset, "utf-8")
+                self.assertIn(("html", f"lang={lang}"), page.attributes)
+                self.assertEqual(page.tags & {"script", "img", "link", "iframe", "object"}, set())
+                self.assertIsNone(re.search(r"https?:|file:|url\(", text), "an outside resource")
+                body = re.sub(r"<[^>]+>", " ", text.split("<body>", 1)[1])
+                letters = [c for c in body if c.isalpha()]
+                cyrillic = [c for c in letters if "\u0400" <= c <= "\u04ff"]
+                share = len(cyrillic) / len(letters)
+                self.assertTrue(share > 0.6 if lang == "ru" else share == 0, share)
+                # What the window's controls say, named as the learner sees them.
+                for control in ["Your language", "START", "Install Fonts", "Add to Start Menu",
+                                "Create Shotcut"]:
+                    self.assertIn(control, text)
+
+
 def sample_lists() -> list[Path]:
     return sorted((ARGS.source / "assets" / "lists").glob("*.tsv"))
 
@@ -402,12 +427,15 @@ class Layout(unittest.TestCase):
             for name in ["index.htm", "index_ru.htm", "Rudade__.ttf", "Zeltbc__.ttf",
                          "icons/zelto-16.png"]:
                 self.assertTrue((folder / "Help" / name).is_file(), name)
+            for name in ["Readme_en.htm", "Readme_ru.htm"]:
+                self.assertTrue((folder / name).is_file(), name)
 
             changed = {
                 "Data/Vocab.lst": b"My own list\r\n",
                 "Data/Vocab.ini": b"0\r\n",
                 f"Data/{delivered_lists[0]}": b"learner's progress",
                 "Help/index.htm": b"stale page",
+                "Readme_ru.htm": b"stale page",
             }
             for name, content in changed.items():
                 (folder / name).write_bytes(content)
@@ -431,7 +459,7 @@ class Layout(unittest.TestCase):
 GROUPS = {
     "fonts": [Fonts],
     "icons": [Icons],
-    "help": [HelpPages],
+    "help": [HelpPages, ReadmePages],
     "catalogue": [Catalogue],
     "word_lists": [WordLists],
     "layout": [Layout],

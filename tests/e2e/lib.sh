@@ -9,8 +9,15 @@ E2E_TOP=55
 e2e_setup() {  # PROGRAM_FOLDER
   E2E_WORK=$(mktemp -d)
   cp -r "$1/Data" "$1/Help" "$E2E_WORK/"
+  e2e_past_first_start "$E2E_WORK"
   ln -s "$(cd "$1" && pwd)/Zelto5" "$E2E_WORK/Zelto5"
   trap e2e_cleanup EXIT
+}
+
+# A copy of a fresh program folder would open with the welcome window; tests
+# of the main window start it as an ordinary start.
+e2e_past_first_start() {  # FOLDER
+  sed -i '1s/^FirstStart/0/' "$1/Data/Vocab.ini"
 }
 
 e2e_cleanup() {

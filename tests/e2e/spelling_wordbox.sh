@@ -132,6 +132,7 @@ work=$(mktemp -d)
 keep() { echo "kept for a look: $work" >&2; }
 trap keep ERR
 cp -r "$folder/." "$work/"
+sed -i '1s/^FirstStart/0/' "$work/Data/Vocab.ini"  # an ordinary start, not the first
 "$list_tool" "$work/Data/Typing.gls" "$word||рука" "bell||колокол" "cloud||облако"
 printf 'Typing\r\n' >"$work/Data/Vocab.lst"
 

@@ -59,6 +59,9 @@ AppRun::AppRun(double now, int layoutDpi) {
   auto fakeLayouts = std::make_unique<FakeKeyboardLayouts>();
   layouts = fakeLayouts.get();
   services.keyboardLayouts = std::move(fakeLayouts);
+  auto fakeDesktop = std::make_unique<FakeDesktop>();
+  desktop = fakeDesktop.get();
+  services.desktop = std::move(fakeDesktop);
   context = std::make_unique<AppContext>(QString::fromStdString(dir.path()), std::move(services));
   context->SetQuitHandler([this] { quit = true; });
 }
@@ -78,6 +81,20 @@ QTimer* WhenVisible(QWidget* window, std::function<void()> action) {
     timer->stop();
     timer->deleteLater();
     action();
+  });
+  timer->start();
+  return timer;
+}
+
+QTimer* WhenVisible(const AppContext& context, WindowId id, std::function<void(QWidget*)> action) {
+  auto* timer = new QTimer;
+  timer->setInterval(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, &context, id, action] {
+    QWidget* window = context.Window(id);
+    if (!window || !window->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    action(window);
   });
   timer->start();
   return timer;

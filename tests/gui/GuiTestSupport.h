@@ -12,6 +12,7 @@
 
 #include "context/AppContext.h"
 #include "FakeKeyboardLayouts.h"
+#include "FakeDesktop.h"
 #include "FakeSpeech.h"
 #include "platform/PromptService.h"
 #include "TempDir.h"
@@ -51,6 +52,9 @@ class FakePrompt final : public PromptService {
 // dialogs, whose showing blocks the test until they close. Returns the timer
 // that waits; it deletes itself once the action ran.
 QTimer* WhenVisible(QWidget* window, std::function<void()> action);
+// The same for a window the program has not made yet: the one of that name
+// in the context, once it is there and visible.
+QTimer* WhenVisible(const AppContext& context, WindowId id, std::function<void(QWidget*)> action);
 
 // Sends a mouse move to a widget (hover handlers).
 void Hover(QWidget* widget);
@@ -81,6 +85,7 @@ class AppRun {
   FixedClock* clock = nullptr;
   FakeSpeechSystem* speech = nullptr;  // no voices until a test adds some
   FakeKeyboardLayouts* layouts = nullptr;
+  FakeDesktop* desktop = nullptr;      // the learner's own desktop stays out of the tests
   std::unique_ptr<AppContext> context;
   bool quit = false;
 };

@@ -43,6 +43,8 @@ TEST(Startup, RepairsLinesClearsTheVoiceAndTheFirstStartMark) {
                          "0", "0", "3", "0", "0", "1", " ", " ", " ", "fast"};
   for (const char* line : lines) ini += std::string(line) + "\r\n";
   run.dir.WriteFile("Data/Vocab.ini", ini);
+  // The first start shows the welcome window; closed, it leaves the lines.
+  WhenVisible(*run.context, WindowId::Welcome, [](QWidget* welcome) { welcome->close(); });
   run.Start();
   auto& main = run.context->Get<TMainForm>();
   EXPECT_FALSE(run.prompt->messages.contains("Cannot open file Vocab.ini"));

@@ -1,0 +1,175 @@
+// The real desktop steps against a private HOME whose XDG variables point
+// into a temporary folder: the files land where desktops look for them, each
+// entry passes the freedesktop validator, and a failing file is named while
+// the other files are still written.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/DesktopIntegration.h"
+#include "TempDir.h"
+
+namespace zelto::test {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QByteArray Bytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  file.write(bytes);
+}
+
+// The validator's verdict on one entry file: empty when it passes.
+QString Validate(const QString& path) {
+  QProcess validator;
+  validator.setProcessChannelMode(QProcess::MergedChannels);
+  validator.start("desktop-file-validate", {path});
+  if (!validator.waitForFinished(20000)) return "desktop-file-validate did not run";
+  const QString output = QString::fromUtf8(validator.readAll());
+  if (validator.exitCode() != 0 || output.contains("error:")) return output;
+  return {};
+}
+
+// A HOME of its own with the XDG folders set, restored afterwards.
+class PrivateHome : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : kVariables) {
+      const char* value = std::getenv(name);
+      saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    home = Q(dir.path()) + "/home";
+    setenv("HOME", (dir.path() + "/home").c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir.path() + "/home/data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir.path() + "/home/config").c_str(), 1);
+    // The desktop folder as the learner's own desktop names it.
+    Put(home + "/config/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME/Arbeitsfläche\"\n");
+    // A folder name with every kind of character the entries must carry.
+    program = Q(dir.path()) + "/My \"Zelto\" $5 `x` 100% back\\slash Программы";
+    Put(program + "/Help/Rudade__.ttf", "phonetic font");
+    Put(program + "/Help/Zeltbc__.ttf", "basic font");
+  }
+
+  void TearDown() override {
+    for (std::size_t i = 0; i < std::size(kVariables); ++i) {
+      if (saved_[i]) {
+        setenv(kVariables[i], saved_[i]->c_str(), 1);
+      } else {
+        unsetenv(kVariables[i]);
+      }
+    }
+  }
+
+  XdgDesktopIntegration Desktop() { return XdgDesktopIntegration(DesktopFolders::FromEnvironment()); }
+
+  static constexpr const char* kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+  TempDir dir;
+  QString home;
+  QString program;
+
+ private:
+  std::vector<std::optional<std::string>> saved_;
+};
+
+TEST_F(PrivateHome, FindsTheFoldersByTheXdgRules) {
+  const auto folders = DesktopFolders::FromEnvironment();
+  EXPECT_EQ(folders.dataHome, home + "/data");
+  EXPECT_EQ(folders.configHome, home + "/config");
+  EXPECT_EQ(folders.desktop, home + "/Arbeitsfläche");
+  EXPECT_EQ(Desktop().FontFolder(), home + "/data/fonts");
+}
+
+TEST_F(PrivateHome, EveryStepPutsItsFilesWhereTheDesktopLooks) {
+  // A font the learner installed before stays as it is.
+  Put(home + "/data/fonts/Zeltbc__.ttf", "the learner's own copy");
+  auto desktop = Desktop();
+  EXPECT_EQ(desktop.WriteFolderEntries(program), DesktopFailures{});
+  EXPECT_EQ(desktop.InstallFonts(program), DesktopFailures{});
+  EXPECT_EQ(desktop.AddToMenu(program), DesktopFailures{});
+  EXPECT_EQ(desktop.PutOnDesktop(program), DesktopFailures{});
+
+  EXPECT_EQ(Bytes(home + "/data/fonts/Rudade__.ttf"), "phonetic font");
+  EXPECT_EQ(Bytes(home + "/data/fonts/Zeltbc__.ttf"), "the learner's own copy");
+  // Copied, not moved: the program's own fallback still finds them.
+  EXPECT_EQ(Bytes(program + "/Help/Rudade__.ttf"), "phonetic font");
+
+  // The menu got both entries, since the launcher moved to the desktop only
+  // after the menu step; the program folder keeps the help entry alone.
+  const QString menu = home + "/data/applications/Zelto5";
+  EXPECT_EQ(QDir(menu).entryList(QDir::Files, QDir::Name), (QStringList{"Zelto5.desktop", "Zelto5_Help.desktop"}));
+  EXPECT_EQ(QDir(program + "/Shortcuts").entryList(QDir::Files), QStringList{"Zelto5_Help.desktop"});
+  const QString onDesktop = home + "/Arbeitsfläche/Zelto5.desktop";
+  EXPECT_EQ(Bytes(onDesktop), Bytes(menu + "/Zelto5.desktop"));
+  EXPECT_EQ(std::filesystem::status(onDesktop.toStdString()).permissions(), std::filesystem::perms(0755));
+  EXPECT_TRUE(Bytes(onDesktop).contains("Path=" + program.toUtf8().replace("\\", "\\\\") + "\n"));
+
+  const QString directory = home + "/data/desktop-directories/zelto5.directory";
+  const QString merged = home + "/config/menus/applications-merged/zelto5.menu";
+  EXPECT_TRUE(Bytes(merged).contains("<Filename>Zelto5-Zelto5.desktop</Filename>"));
+  for (const QString& entry : {onDesktop, menu + "/Zelto5.desktop", menu + "/Zelto5_Help.desktop",
+                               program + "/Shortcuts/Zelto5_Help.desktop", directory}) {
+    EXPECT_EQ(Validate(entry), QString()) << entry.toStdString();
+  }
+}
+
+TEST_F(PrivateHome, AFileThatCannotBeWrittenIsNamedAndTheRestIsWritten) {
+  auto desktop = Desktop();
+  // A plain file where the menu folder should be, and a font missing from
+  // the program folder.
+  Put(home + "/data/applications/Zelto5", "in the way");
+  QFile::remove(program + "/Help/Rudade__.ttf");
+  EXPECT_EQ(desktop.WriteFolderEntries(program), DesktopFailures{});
+
+  const auto fonts = desktop.InstallFonts(program);
+  ASSERT_EQ(fonts.size(), 1);
+  EXPECT_EQ(fonts[0].file, home + "/data/fonts/Rudade__.ttf");
+  EXPECT_TRUE(fonts[0].reason.contains(program + "/Help/Rudade__.ttf"));
+  EXPECT_EQ(Bytes(home + "/data/fonts/Zeltbc__.ttf"), "basic font");
+
+  const auto menu = desktop.AddToMenu(program);
+  ASSERT_EQ(menu.size(), 2);
+  EXPECT_EQ(menu[0].file, home + "/data/applications/Zelto5/Zelto5.desktop");
+  EXPECT_FALSE(menu[0].reason.isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(home + "/data/desktop-directories/zelto5.directory"));
+  EXPECT_TRUE(QFileInfo::exists(home + "/config/menus/applications-merged/zelto5.menu"));
+
+  // A launcher that is not there cannot move; nothing else is touched.
+  QFile::remove(program + "/Shortcuts/Zelto5.desktop");
+  const auto moved = desktop.PutOnDesktop(program);
+  ASSERT_EQ(moved.size(), 1);
+  EXPECT_EQ(moved[0].file, home + "/Arbeitsfläche/Zelto5.desktop");
+  EXPECT_FALSE(QFileInfo::exists(moved[0].file));
+}
+
+TEST_F(PrivateHome, AFolderAnEntryCannotStartIsRefusedButTheHelpLinkIsWritten) {
+  const QString odd = Q(dir.path()) + "/a=b";
+  const auto failures = Desktop().WriteFolderEntries(odd);
+  ASSERT_EQ(failures.size(), 1);
+  EXPECT_EQ(failures[0].file, odd + "/Shortcuts/Zelto5.desktop");
+  EXPECT_TRUE(failures[0].reason.contains("\"=\""));
+  EXPECT_FALSE(QFileInfo::exists(odd + "/Shortcuts/Zelto5.desktop"));
+  EXPECT_EQ(Validate(odd + "/Shortcuts/Zelto5_Help.desktop"), QString());
+}
+
+}  // namespace
+}  // namespace zelto::test
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
