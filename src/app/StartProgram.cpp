@@ -18,6 +18,7 @@
 #include "shell/OptionsUnit.h"
 #include "speech/PuzzleUnit.h"
 #include "speech/VoiceUnit.h"
+#include "vocabulary/PopUpUnit.h"
 
 namespace zelto {
 
@@ -38,6 +39,7 @@ void StartProgram(AppContext& context) {
   context.Create<TMsgForm>();
   context.Create<TVoiceForm>();
   context.Create<TBoxForm>();
+  context.Create<TPopUpForm>();
   auto& main = context.Get<TMainForm>();
   // Decoding the icon pictures takes about a tenth of the start's work; it
   // waits until the main window has been painted, and the window manager

@@ -1,0 +1,20 @@
+#include "OpenDisplay.h"
+
+#include <X11/Xlib.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+namespace zelto7 {
+
+Display* OpenDisplay() {
+  for (int attempt = 0;; ++attempt) {
+    errno = 0;
+    if (Display* display = XOpenDisplay(nullptr)) return display;
+    if (errno != EAGAIN || attempt == 20) return nullptr;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10 * (attempt + 1)));
+  }
+}
+
+}  // namespace zelto7
