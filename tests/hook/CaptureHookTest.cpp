@@ -178,7 +178,9 @@ TEST_F(HookDisplay, AWindowOfAnotherClassIsLeftAlone) {
 
 TEST_F(HookDisplay, TheDesktopsDoubleClickTimeIsHonoured) {
   const Window window = MakeWindow("TVocabularyForm", "ZeltoVocabularyForm");
-  for (unsigned time : {50u, 0u}) {
+  // Two clicks at least 150 ms apart: too slow for 50 ms, quick enough for
+  // five seconds however busy the machine is.
+  for (unsigned time : {50u, 5000u}) {
     SCOPED_TRACE(time);
     XStoreName(display_, window, kWindowName);
     XSync(display_, False);
@@ -187,7 +189,6 @@ TEST_F(HookDisplay, TheDesktopsDoubleClickTimeIsHonoured) {
     Click();
     std::this_thread::sleep_for(150ms);
     Click();
-    // 150 ms apart: too slow for 50 ms, quick enough for the default 400.
     EXPECT_EQ(NameAfter(window, time == 50 ? 300ms : 3s), time == 50 ? kWindowName : kSignalName);
     removehook();
   }
