@@ -12,8 +12,9 @@ Display* OpenDisplay() {
   for (int attempt = 0;; ++attempt) {
     errno = 0;
     if (Display* display = XOpenDisplay(nullptr)) return display;
+    const bool busy = errno == EAGAIN || errno == ECONNRESET;
     // About five seconds in all.
-    if (errno != EAGAIN || attempt == 50) return nullptr;
+    if (!busy || attempt == 50) return nullptr;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
 }
