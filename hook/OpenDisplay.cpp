@@ -4,15 +4,20 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace zelto7 {
 
 Display* OpenDisplay() {
+  const char* name = std::getenv("DISPLAY");
+  if (!name || !*name) return nullptr;
   for (int attempt = 0;; ++attempt) {
     errno = 0;
     if (Display* display = XOpenDisplay(nullptr)) return display;
-    const bool busy = errno == EAGAIN || errno == ECONNRESET;
+    // A display that is not there answers at once with ECONNREFUSED or
+    // ENOENT; the others pass.
+    const bool busy = errno == EAGAIN || errno == ECONNRESET || errno == 0;
     // About five seconds in all.
     if (!busy || attempt == 50) return nullptr;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -5,10 +5,10 @@ struct _XDisplay;
 
 namespace zelto7 {
 
-// A server short of time can turn a connection away for a moment (its
-// listening queue is full: EAGAIN, or it drops the connection while it
-// still holds closed ones: ECONNRESET); that is tried again for a few
-// seconds before the display counts as missing. Null when there is none.
+// A busy server can turn a connection away for a moment (EAGAIN, a
+// connection reset, or a refusal without a system error); that is tried
+// again for a few seconds before the display counts as missing. Null when
+// there is none (no DISPLAY, or nothing listening there).
 _XDisplay* OpenDisplay();
 
 }  // namespace zelto7

@@ -38,7 +38,11 @@ class X11Capture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    display = XOpenDisplay(nullptr);
+    // A busy Xvfb turns a connection away now and then.
+    for (int attempt = 0; !display && attempt < 50; ++attempt) {
+      if (attempt) QTest::qWait(100);
+      display = XOpenDisplay(nullptr);
+    }
     ASSERT_NE(display, nullptr);
     vocabulary.setWindowTitle("ZeltoVocabularyForm");
     vocabulary.setGeometry(400, 300, 200, 100);
