@@ -10,6 +10,7 @@ endif()
 set_target_properties(Zelto5 PROPERTIES INSTALL_RPATH "$ORIGIN")
 install(TARGETS Zelto5 RUNTIME DESTINATION .)
 install(TARGETS zelto_qt_audio LIBRARY DESTINATION .)
+install(TARGETS zelto7lib LIBRARY DESTINATION .)
 install(CODE "
 set(SOURCE [[${PROJECT_SOURCE_DIR}/assets]])
 set(STAGE [[${ZELTO_ASSET_STAGE}]])

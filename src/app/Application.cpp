@@ -11,4 +11,10 @@ void ConfigureApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
+void PreferX11Platform() {
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+  if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qEnvironmentVariableIsEmpty("DISPLAY")) return;
+  qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 }  // namespace zelto

@@ -24,6 +24,7 @@
 #include "speech/VoiceUnit.h"
 #include "vocabulary/AddVocUnit.h"
 #include "vocabulary/NewVocUnit.h"
+#include "vocabulary/PopUpUnit.h"
 #include "vocabulary/VocabularyUnit.h"
 #include "wordshow/ColorUnit.h"
 #include "wordshow/ScreenUnit.h"
@@ -55,6 +56,7 @@ void StartProgram(AppContext& context) {
   context.Create<TNewVocForm>();
   context.Create<TWordListForm>();
   context.Create<TAddVocForm>();
+  context.Create<TPopUpForm>();
   context.Create<TColorForm>();
   auto& main = context.Get<TMainForm>();
   // Decoding the icon pictures takes about a tenth of the start's work; it

@@ -15,6 +15,7 @@
 #include "shell/MainUnit.h"
 
 int main(int argc, char* argv[]) {
+  zelto::PreferX11Platform();
   QApplication app(argc, argv);
   zelto::ConfigureApplication();
 
