@@ -15,6 +15,11 @@
 
 namespace zelto {
 
+PlatformServices::PlatformServices() = default;
+PlatformServices::~PlatformServices() = default;
+PlatformServices::PlatformServices(PlatformServices&&) noexcept = default;
+PlatformServices& PlatformServices::operator=(PlatformServices&&) noexcept = default;
+
 AppContext::AppContext(QString baseDir, PlatformServices services)
     : startDir_(std::move(baseDir)), services_(std::move(services)) {
   fonts_ = std::make_unique<FontRegistry>(services_.userFontFolder, startDir_ + "/Help");

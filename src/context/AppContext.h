@@ -30,6 +30,12 @@ class SpeakingRoutine;
 class SpeechSystem;
 
 struct PlatformServices {
+  // Out of line, so that users need not see every service's class.
+  PlatformServices();
+  ~PlatformServices();
+  PlatformServices(PlatformServices&&) noexcept;
+  PlatformServices& operator=(PlatformServices&&) noexcept;
+
   std::unique_ptr<PromptService> prompt;
   std::unique_ptr<Clock> clock;
   // The logical resolution of the screen the fixed layouts are drawn on;
