@@ -165,7 +165,10 @@ TEST(AnalyzerWindow, TranslateIsOpenOnlyForAListMadeBesideTheVocabulary) {
       EXPECT_FALSE(r.form()->Button3->IsEnabled());
       EXPECT_EQ(r.Items(), QStringList{"cat     > 1"});
     });
-    const QStringList companion = {"begin companion", "end companion", "begin companion", "end companion"};
+    // The main window closes the vocabulary window before each mode and shows
+    // it again when it comes back.
+    const QStringList companion = {"close", "begin companion", "end companion", "show",
+                                   "close", "begin companion", "end companion", "show"};
     EXPECT_EQ(vocabulary->calls, vocabularyOpen ? companion : QStringList{});
   }
 }
@@ -463,7 +466,7 @@ TEST(AnalyzerWindow, TranslatesThroughTheVocabularyAndBlocksTheMaskAfterwards) {
     }
     EXPECT_TRUE(found);
   });
-  EXPECT_EQ(vocabulary->calls, (QStringList{"begin companion", "end companion"}));
+  EXPECT_EQ(vocabulary->calls, (QStringList{"close", "begin companion", "end companion", "show"}));
 }
 
 TEST(AnalyzerWindow, MinimisingClosesTheVocabularyWindowAndRestoringBringsItBack) {
@@ -474,12 +477,13 @@ TEST(AnalyzerWindow, MinimisingClosesTheVocabularyWindowAndRestoringBringsItBack
     auto& iconBar = r.run.context->Get<TIconForm>();
     WhenVisible(&iconBar, [&] {
       EXPECT_EQ(iconBar.RestoreTarget, RestoreTarget::Analyzer);
-      EXPECT_EQ(vocabulary->calls, (QStringList{"begin companion", "close"}));
+      EXPECT_EQ(vocabulary->calls, (QStringList{"close", "begin companion", "close"}));
       Restore(iconBar);
     });
     r.form()->Image12->Click();
   });
-  EXPECT_EQ(vocabulary->calls, (QStringList{"begin companion", "close", "begin companion", "end companion"}));
+  EXPECT_EQ(vocabulary->calls,
+            (QStringList{"close", "begin companion", "close", "begin companion", "end companion", "show"}));
 }
 
 TEST(AnalyzerWindow, AddToExerciseSkipsHeldWordsAndRefusesTooLongALists) {

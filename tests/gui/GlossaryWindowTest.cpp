@@ -420,7 +420,8 @@ TEST(GlossaryWindow, TheVocabularyWindowWorksBesideTheEditor) {
   r.run.context->VocabularyOpen = true;
   r.InEditor([&] {
     auto* f = r.form();
-    EXPECT_EQ(vocabulary->calls, QStringList({"begin companion"}));
+    // The main window closed it before opening the editor.
+    EXPECT_EQ(vocabulary->calls, QStringList({"close", "begin companion"}));
     EXPECT_TRUE(f->Image14->IsEnabled());
     EXPECT_EQ(LabelColour(f->Image14->Caption()), theme::kYellow);
     EXPECT_TRUE(f->CheckBox2->isEnabled());
@@ -436,8 +437,8 @@ TEST(GlossaryWindow, TheVocabularyWindowWorksBesideTheEditor) {
     f->Image33->Click();
   });
   EXPECT_EQ(vocabulary->calls,
-            QStringList({"begin companion", "add apple | apl | a", "look up ", "look up c", "look up ca", "look up dog",
-                         "add dog | kat | c", "end companion"}));
+            QStringList({"close", "begin companion", "add apple | apl | a", "look up ", "look up c", "look up ca",
+                         "look up dog", "add dog | kat | c", "end companion", "show"}));
   EXPECT_EQ(r.list().EntryCount, 3);
 }
 
@@ -450,14 +451,17 @@ TEST(GlossaryWindow, LeavingEndsTheCompanionOrClosesTheVocabularyWhenMinimised) 
     QStringList calls;
     int quit;
   } cases[] = {
-      {"main", true, false, 0, {"begin companion", "end companion"}, 0},
-      {"close program", true, true, 1, {"begin companion", "save", "end companion"}, 1},
-      {"close program, saved", true, false, 1, {"begin companion", "end companion"}, 1},
+      // The main window closes the vocabulary window before the editor and
+      // shows it again when it is shown itself.
+      {"main", true, false, 0, {"close", "begin companion", "end companion", "show"}, 0},
+      {"close program", true, true, 1, {"close", "begin companion", "save", "end companion", "show"}, 1},
+      {"close program, saved", true, false, 1, {"close", "begin companion", "end companion", "show"}, 1},
       {"close program, not in use", false, true, 1, {"save"}, 1},
       // The icon bar shows the editor again, with the vocabulary beside it.
-      {"minimise", true, false, 2, {"begin companion", "close", "begin companion", "end companion"}, 0},
+      {"minimise", true, false, 2,
+       {"close", "begin companion", "close", "begin companion", "show", "end companion", "show"}, 0},
       {"main, not in use", false, false, 0, {}, 0},
-      {"closed from outside", true, false, 3, {"begin companion", "end companion"}, 0},
+      {"closed from outside", true, false, 3, {"close", "begin companion", "end companion", "show"}, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
