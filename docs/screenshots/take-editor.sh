@@ -4,24 +4,10 @@
 # indicator shows the list's first language), then the same in Russian with
 # the transcription field clicked (empty indicator).
 #   docs/screenshots/take-editor.sh [PROGRAM_FOLDER]
-set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-folder=$(cd "${1:-$root/build/Zelto5}" && pwd)
-work=$(mktemp -d)
-cp -r "$folder/Data" "$folder/Help" "$work/"
-ln -s "$folder/Zelto5" "$work/Zelto5"
-
 source "$root/tests/e2e/lib.sh"
-e2e_xvfb
-xvfb=$E2E_XVFB
-program=
-cleanup() {
-  [[ -n "$program" ]] && kill "$program" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_setup "${1:-$root/build/Zelto5}"
 
 # The main window opens at 32, 55; positions below are window coordinates.
 left=32
@@ -31,10 +17,8 @@ click() { at "$1" "$2"; xdotool click 1; sleep 0.6; }
 rest() { xdotool mousemove 1200 1000; sleep 0.4; }
 shot() { import -window root -crop 650x326+$left+$top "$here/$1.png"; }
 
-(cd "$work" && exec ./Zelto5) &
-program=$!
-xdotool search --sync --onlyvisible --name '^Zelto5$' >/dev/null
-sleep 1
+e2e_start
+sleep 0.5
 
 at 100 109; xdotool click --repeat 2 --delay 100 1; sleep 0.6  # open "Everyday words"
 click 577 71    # WORD LIST

@@ -3,34 +3,18 @@
 # of the program folder under Xvfb, driven with xdotool as a learner would
 # (open a list, WORD SHOW, START, full screen, STOP, main).
 #   docs/screenshots/take-wordshow.sh [PROGRAM_FOLDER]
-set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-folder=$(cd "${1:-$root/build/Zelto5}" && pwd)
-work=$(mktemp -d)
-cp -r "$folder/Data" "$folder/Help" "$work/"
-ln -s "$folder/Zelto5" "$work/Zelto5"
-
 source "$root/tests/e2e/lib.sh"
-e2e_xvfb
-xvfb=$E2E_XVFB
-program=
-cleanup() {
-  [[ -n "$program" ]] && kill "$program" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_setup "${1:-$root/build/Zelto5}"
 
 # The main window opens at 32, 55; the display at 0, 0 and the panel at 0, 60.
 screen_click() { xdotool mousemove "$1" "$2"; sleep 0.3; xdotool click 1; sleep 0.6; }
 main_click() { screen_click $((32 + $1)) $((55 + $2)); }
 panel_click() { screen_click "$1" $((60 + $2)); }
 
-(cd "$work" && exec ./Zelto5) &
-program=$!
-xdotool search --sync --onlyvisible --name '^Zelto5$' >/dev/null
-sleep 1
+e2e_start
+sleep 0.5
 
 xdotool mousemove 132 165; sleep 0.3; xdotool click --repeat 2 --delay 100 1; sleep 0.6  # "Everyday words"
 main_click 577 96     # WORD SHOW
