@@ -12,17 +12,6 @@ printf 'cat=koshka\r\ndog=sobaka\r\nno sign here\r\nelk=los\r\n' >"$E2E_WORK/Tra
 printf 'apple=yabloko\r\nbank=bereg\r\n' >"$E2E_WORK/user.txd"
 "$tool" voc-import "$E2E_WORK/user.txd" "$data/User.voc"
 
-# A visible window by its exact title; polling, as a search that waits can
-# stumble on a short-lived window (a tooltip) that goes while it looks.
-find_window() {
-  local i id
-  for i in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.2
-  done
-}
-
 e2e_start
 e2e_click 577 271               # VOCABULARY
 voc=$(find_window ZeltoVocabularyForm)
