@@ -63,6 +63,17 @@ e2e_click() {
   sleep 0.5
 }
 
+# A visible window by its exact title; polling, as a search that waits can
+# stumble on a short-lived window (a tooltip) that goes while it looks.
+find_window() {
+  local i id
+  for i in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.2
+  done
+}
+
 e2e_wait_exit() {
   local i
   for i in $(seq 50); do
