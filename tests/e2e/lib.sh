@@ -88,15 +88,4 @@ e2e_open_list() {  # ROW (0-based)
   e2e_click 100 $((92 + 18 * $1)) double
 }
 
-# A visible window by its exact title; polling, as a search that waits can
-# stumble on a short-lived window (a tooltip) that goes while it looks.
-find_window() {
-  local i id
-  for i in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
-    [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.2
-  done
-}
-
 fail() { echo "FAIL: $*"; cat "$E2E_WORK/program.log" 2>/dev/null | tail -5; exit 1; }
