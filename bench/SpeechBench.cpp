@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "SilentPrompt.h"
 #include "platform/speech/CapturingAudioDestination.h"
 #include "platform/speech/EspeakSpeech.h"
 #include "platform/PromptService.h"
@@ -15,16 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 using zelto::VoiceReport;
 
-class SilentPrompt final : public zelto::PromptService {
- public:
-  void Message(const QString&) override {}
-  bool AskYesNo(const QString&) override { return false; }
-  void Error(const QString&) override {}
-  void Beep() override {}
-  QString OpenFileName(const QString&, const QString&) override { return {}; }
-  QString SaveFileName(const QString&, const QString&) override { return {}; }
-  QColor PickColour(const QColor&) override { return {}; }
-};
 
 struct Speaker {
   Speaker() {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "SilentPrompt.h"
 #include "context/AppContext.h"
 #include "platform/PromptService.h"
 #include "wordshow/ColorUnit.h"
@@ -67,16 +68,6 @@ class WatchedTimer final : public TickTimer {
   Clock::time_point due_;
 };
 
-class SilentPrompt final : public zelto::PromptService {
- public:
-  void Message(const QString&) override {}
-  bool AskYesNo(const QString&) override { return false; }
-  void Error(const QString&) override {}
-  void Beep() override {}
-  QString OpenFileName(const QString&, const QString&) override { return {}; }
-  QString SaveFileName(const QString&, const QString&) override { return {}; }
-  QColor PickColour(const QColor&) override { return {}; }
-};
 
 double Percentile(std::vector<double> values, double p) {
   if (values.empty()) return 0;
