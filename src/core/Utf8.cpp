@@ -85,4 +85,24 @@ std::size_t Length(std::string_view text) {
   return count;
 }
 
+std::string Printable(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t start = pos;
+    const char32_t cp = Next(bytes, pos);
+    if (cp == kReplacement && pos - start != 3) {
+      const auto byte = static_cast<unsigned char>(bytes[start]);
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out.append(bytes.substr(start, pos - start));
+    }
+  }
+  return out;
+}
+
 }  // namespace zelto::utf8

@@ -58,6 +58,20 @@ TEST(Utf8, RejectsMalformedSequences) {
   EXPECT_TRUE(utf8::IsValid("plain \xD0\x94\xD0\xB0 \xEF\xBF\xBD \xF0\x9F\x98\x80"));
 }
 
+TEST(Utf8, PrintableShowsEveryByteOutsideUtf8AsAnEscape) {
+  const struct {
+    const char* bytes;
+    const char* shown;
+  } cases[] = {
+      {"/home/\xD0\x94\xD0\xB0", "/home/\xD0\x94\xD0\xB0"},               // well-formed: as it is
+      {"/tmp/\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB/Zelto5",                   // Windows-1251
+       "/tmp/\\xCF\\xF0\\xEE\\xE3\\xF0\\xE0\\xEC\\xEC\\xFB/Zelto5"},
+      {"a\xD0", "a\\xD0"},                                                     // cut short
+      {"\xEF\xBF\xBD\xC0\xAF", "\xEF\xBF\xBD\\xC0\\xAF"},                   // a real U+FFFD, an overlong
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8::Printable(c.bytes), c.shown) << c.bytes;
+}
+
 TEST(TextFile, DecodesUtf8OrWindows1251) {
   EXPECT_EQ(DecodeText("\xEF\xBB\xBF\xD0\x94\xD0\xB0"), "\xD0\x94\xD0\xB0");  // BOM skipped
   EXPECT_EQ(DecodeText("\xC4\xE0"), "\xD0\x94\xD0\xB0");  // Да in Windows-1251
