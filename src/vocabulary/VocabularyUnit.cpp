@@ -273,6 +273,10 @@ void TVocabularyForm::FormCreate() {
 
 void TVocabularyForm::FormShow() {
   setWindowTitle(kWindowTitle);
+  // Qt leaves out a title equal to the one it set last, so a capture signal
+  // the library left while the window was hidden would stay and be taken
+  // for a capture: the title is written to the window itself as well.
+  capture_->RestoreTitle();
   SetWindowClass();
   CheckBox3->setChecked(false);
   CheckBox3->setEnabled(false);

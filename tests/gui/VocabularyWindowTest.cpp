@@ -2,22 +2,30 @@
 // box, the companion state, word capture's controls, and what the main
 // window and the icon bar do with it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GlsBuilder.h"
 #include "GuiTestSupport.h"
+#include "ScriptedTitle.h"
 #include "TextTableCheck.h"
 #include "core/Settings.h"
 #include "core/vocabulary/VocabularyTable.h"
+#include "editor/GlossaryUnit.h"
 #include "shell/IconUnit.h"
 #include "shell/MainUnit.h"
 #include "vocabulary/AddVocUnit.h"
@@ -498,6 +506,49 @@ TEST_F(VocabularyWindow, ACaptureReplacesTheLookupTextAndLooksItUp) {
   EXPECT_TRUE(voc().Edit1->text().isEmpty());
   EXPECT_EQ(voc().SelectedRow(), 0);
   EXPECT_TRUE(run.prompt->messages.isEmpty());  // "sound" is off: nothing read, nothing asked
+}
+
+// The capture library writes its signal into the X window's title behind
+// Qt's back; a signal left there while capture was not watching is no
+// capture once the window is shown again or capture is switched on again.
+TEST_F(VocabularyWindow, ASignalLeftInTheTitleIsNoCaptureLater) {
+  const struct {
+    const char* name;
+    void (*leaveAndComeBack)(TVocabularyForm&, QString& title);
+  } cases[] = {
+      {"shown again",
+       [](TVocabularyForm& voc, QString& title) {
+         voc.hide();
+         title = "CAPTURE";
+         voc.ShowVocabulary();
+       }},
+      {"capture switched on again",
+       [](TVocabularyForm& voc, QString& title) {
+         voc.CheckBox1->click();
+         title = "CAPTURE";
+         voc.CheckBox1->click();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VocRun r;
+    r.Start();
+    r.Open();
+    QString title = TVocabularyForm::kWindowTitle;
+    QStringList writes;
+    WordCapture& capture = r.voc().Capture();
+    capture.SetTitle(std::make_unique<ScriptedTitle>(&title, &writes));
+    capture.SetHookCalls({[] {}, [] {}});
+    QApplication::clipboard()->setText("bank");
+    r.voc().CheckBox1->click();
+
+    c.leaveAndComeBack(r.voc(), title);
+    EXPECT_EQ(title, TVocabularyForm::kWindowTitle);
+    capture.CaptureTimerTick();
+    EXPECT_TRUE(r.voc().Edit1->text().isEmpty()) << "captured " << r.voc().Edit1->text().toStdString();
+    EXPECT_EQ(r.voc().SelectedRow(), 0);
+  }
+  QApplication::clipboard()->setText(QString());
 }
 
 TEST_F(VocabularyWindow, TextBoxesRefuseWhatTheCodePageCannotHold) {
