@@ -572,7 +572,8 @@ void TGlossaryForm::Minimise() {
 
 void TGlossaryForm::CloseZelto() {
   if (auto* vocabulary = ctx_.VocabularyWindow()) {
-    if (vocabulary->Table().VocabularyModified) vocabulary->SaveVocabulary();
+    // The program stays open with a vocabulary it could not save.
+    if (vocabulary->Table().VocabularyModified && !vocabulary->SaveVocabulary()) return;
   }
   CloseProgram();
 }
