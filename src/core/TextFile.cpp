@@ -124,7 +124,9 @@ std::string DecodeText(std::string_view bytes, TextEnd end) {
   if (utf8::IsValid(text)) return std::string(text);
   std::string out;
   out.reserve(text.size() * 2);
-  ForEachLine(text, [&out](std::string_view line, bool isUtf8) { out += isUtf8 ? std::string(line) : cp1251::Decode(line); });
+  ForEachLine(text, [&out](std::string_view line, bool isUtf8) {
+    out += isUtf8 ? std::string(line) : cp1251::Decode(line);
+  });
   return out;
 }
 

@@ -81,7 +81,8 @@ TEST(TextFile, DecodesUtf8Utf16OrWindows1251LineByLine) {
   } cases[] = {
       {"UTF-8, BOM skipped", "\xEF\xBB\xBF\xD0\x94\xD0\xB0", "Да"},
       {"Windows-1251", "\xC4\xE0", "Да"},
-      {"a Windows-1251 line added to UTF-8 lines", "\xD0\x94\xD0\xB0 \xE2\x82\xAC\r\n\xC4\xE0\r\nok\n", "Да €\r\nДа\r\nok\n"},
+      {"a Windows-1251 line added to UTF-8 lines", "\xD0\x94\xD0\xB0 \xE2\x82\xAC\r\n\xC4\xE0\r\nok\n",
+       "Да €\r\nДа\r\nok\n"},
       {"UTF-16 little-endian", "\xFF\xFE" "\x14\x04\x30\x04\r\0\n\0" "\x3D\xD8\x00\xDE"s, "Да\r\n\xF0\x9F\x98\x80"},
       {"UTF-16 big-endian", "\xFE\xFF" "\x04\x14\x04\x30\0 "s, "Да "},
       {"UTF-16 unpaired surrogates and a lone last byte", "\xFF\xFE" "\x00\xD8" "a\0" "\x00\xDC" "b"s,
