@@ -380,7 +380,9 @@ void TGlossaryForm::EnterPressed(QLineEdit* field) {
     Edit3->setFocus();
   } else {
     // While the list is read, Enter inserts nothing: insert is disabled.
-    if (Image33->IsEnabled()) InsertClick();
+    // An empty word inserts nothing, yet Enter still leads back to it.
+    if (Image33->IsEnabled()) InsertFields();
+    BackToWord();
   }
 }
 
@@ -408,8 +410,12 @@ void TGlossaryForm::Edit1Change() {
 // Commands
 
 void TGlossaryForm::InsertClick() {
+  if (InsertFields()) BackToWord();
+}
+
+bool TGlossaryForm::InsertFields() {
   AnsiString word = Stored(Edit1);
-  if (word.empty()) return;
+  if (word.empty()) return false;
   AnsiString transcription = Stored(Edit2);
   AnsiString translation = Stored(Edit3);
   const QString vocabularyWord = FromAnsi(word);
@@ -423,6 +429,10 @@ void TGlossaryForm::InsertClick() {
   }
   // A full list stores nothing: no line is selected then.
   FillList(stored);
+  return true;
+}
+
+void TGlossaryForm::BackToWord() {
   LookupMode = true;
   SetActiveField(1);
   Edit1->setFocus();
@@ -460,8 +470,9 @@ void TGlossaryForm::DeleteClick() {
 }
 
 void TGlossaryForm::ReadWordClick() {
-  if (Edit1->text().isEmpty()) return;
-  ctx_.Speech->Voice(Edit1->text(), VoiceReport::Silent);
+  const AnsiString word = Stored(Edit1);
+  if (word.empty()) return;
+  ctx_.Speech->Voice(FromAnsi(word), VoiceReport::Silent);
 }
 
 void TGlossaryForm::ReadListClick() {
@@ -575,6 +586,14 @@ void TGlossaryForm::BackspaceKey() {
 
 // ---------------------------------------------------------------------------
 // Leaving
+
+// The layouts the editor activates hold for the whole desktop; whatever
+// takes the editor away (main, close, minimise, a close from outside) hides
+// it, and the learner's own layout comes back with that.
+void TGlossaryForm::FormHide() {
+  ModeForm::FormHide();
+  if (KeyboardLayouts* layouts = ctx_.Layouts()) layouts->Restore();
+}
 
 void TGlossaryForm::Minimise() {
   minimising_ = true;
