@@ -191,11 +191,6 @@ VocabularyTable::Id VocabularyTable::MaxStop(Id a, Id b) const {
   return CompareBytes(Key(a), Key(b)) >= 0 ? a : b;
 }
 
-bool VocabularyTable::SameStop(Id a, Id b) const {
-  if (Key(a).empty() || Key(b).empty()) return Key(a).empty() == Key(b).empty();
-  return Key(a) == Key(b);
-}
-
 VocabularyTable::Id VocabularyTable::MinCut(Id a, Id b) const {
   return CompareBytes(CutKey(a), CutKey(b)) <= 0 ? a : b;
 }
@@ -218,6 +213,13 @@ int VocabularyTable::InsertPosition(std::string_view key) const {
   return static_cast<int>(it - prefixMax_.begin());
 }
 
+// Every structure entry is exactly what RebuildSearch would make of its
+// neighbour and its row, record for record (ties go to the earlier row). So
+// an update may stop at the first entry that comes out as the same record:
+// all entries beyond it were made from that record and stay right. Stopping
+// at an entry that only compares equal would leave entries beyond it naming
+// a record that is no longer there, or that is reused for another word.
+
 // A row goes in where the prefix maxima first reach its word, so the maximum
 // there is the new word itself and every later maximum stays what it was.
 // The suffix minima change before the row until one comes out as it was.
@@ -229,28 +231,27 @@ void VocabularyTable::InsertRow(int at, Id id) {
   const std::size_t n = order_.size();
   for (std::size_t i = k + 1; i-- > 0;) {
     const Id v = i + 1 == n ? order_[i] : MinCut(order_[i], suffixMin_[i + 1]);
-    if (i < k && CutKey(v) == CutKey(suffixMin_[i])) break;
+    if (i < k && v == suffixMin_[i]) break;
     suffixMin_[i] = v;
   }
 }
 
-// A structure entry may still name the removed record, which is about to be
-// reused: the recomputation goes on until it passes the last such entry.
+// The removed record is never the result of a recomputation, so every entry
+// that named it is replaced before the update can stop.
 void VocabularyTable::RemoveRow(int at) {
   const auto k = static_cast<std::size_t>(at);
-  const Id removed = order_[k];
   order_.erase(order_.begin() + at);
   prefixMax_.erase(prefixMax_.begin() + at);
   suffixMin_.erase(suffixMin_.begin() + at);
   const std::size_t n = order_.size();
   for (std::size_t i = k; i < n; ++i) {
     const Id v = i == 0 ? order_[0] : MaxStop(prefixMax_[i - 1], order_[i]);
-    if (prefixMax_[i] != removed && SameStop(v, prefixMax_[i])) break;
+    if (v == prefixMax_[i]) break;
     prefixMax_[i] = v;
   }
   for (std::size_t i = std::min(k, n); i-- > 0;) {
     const Id v = i + 1 == n ? order_[i] : MinCut(order_[i], suffixMin_[i + 1]);
-    if (suffixMin_[i] != removed && CutKey(v) == CutKey(suffixMin_[i])) break;
+    if (v == suffixMin_[i]) break;
     suffixMin_[i] = v;
   }
 }

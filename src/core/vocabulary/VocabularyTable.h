@@ -191,7 +191,6 @@ class VocabularyTable {
   std::string_view CutKey(Id id) const;
   bool StopLess(Id id, std::string_view key) const;
   Id MaxStop(Id a, Id b) const;
-  bool SameStop(Id a, Id b) const;
   Id MinCut(Id a, Id b) const;
   int InsertPosition(std::string_view key) const;
   void InsertRow(int at, Id id);
