@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,22 @@ namespace zelto {
 // larger than maxBytes.
 std::optional<std::string> ReadFileBytes(const std::string& path,
                                          std::size_t maxBytes = 64u << 20);
+
+// Which file a name led to, with its size and the time of its last change:
+// another file, or the same file changed, has another stamp.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// As above, and the stamp of the file read, taken when the reading ended.
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes,
+                                         FileStamp& stamp);
+// The stamp of what is at path itself: a symbolic link is not followed.
+std::optional<FileStamp> StampOf(const std::string& path);
 
 // UTF-8 text of file content in either encoding.
 std::string DecodeText(std::string_view bytes);

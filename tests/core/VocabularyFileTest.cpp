@@ -83,6 +83,82 @@ TEST_F(VocabularyFiles, LoadTakesEveryRecordAsItStandsAndBacksUp) {
   EXPECT_EQ(dir_.ReadFile("Data/Mine.bak"), table_.SaveBytes());
 }
 
+// The backup holds the vocabulary as it was loaded, whatever the .voc is (a
+// file, a link, a chain of links) and whatever stood at the .bak before (a
+// link to the vocabulary, a link to some other file, a second name of the
+// vocabulary's file). Files that need no normalising get their backup as a
+// second name of the file read; others get a written backup.
+TEST_F(VocabularyFiles, TheBackupKeepsTheLoadedVocabularyWhateverTheLinks) {
+  namespace fs = std::filesystem;
+  enum class Voc { File, Link, Chain };
+  enum class Bak { None, LinkToVoc, LinkElsewhere, HardLink };
+  auto Relative = [this](const std::string& path) { return path.substr(dir_.path().size() + 1); };
+  auto read = [&](const std::string& path) { return dir_.ReadFile(Relative(path)); };
+  int n = 0;
+  for (const Voc voc : {Voc::File, Voc::Link, Voc::Chain}) {
+    for (const Bak bak : {Bak::None, Bak::LinkToVoc, Bak::LinkElsewhere, Bak::HardLink}) {
+      for (const bool clean : {true, false}) {
+        SCOPED_TRACE("voc " + std::to_string(static_cast<int>(voc)) + ", bak " +
+                     std::to_string(static_cast<int>(bak)) + (clean ? ", clean" : ", to normalise"));
+        const std::string folder = "c" + std::to_string(++n);
+        std::string file = VocFile({"apple", "bank"});
+        if (!clean) file[1 + 5] = 'x';  // a byte after "apple", not significant
+        const std::string vocPath = dir_.path() + "/" + folder + "/Data/User.voc";
+        const std::string real = voc == Voc::File ? vocPath : dir_.path() + "/" + folder + "/Real/target.voc";
+        fs::create_directories(dir_.path() + "/" + folder + "/Data");
+        dir_.WriteFile(folder + "/Real/other.txt", "other");
+        dir_.WriteFile(Relative(real), file);
+        if (voc == Voc::Link) fs::create_symlink("../Real/target.voc", vocPath);
+        if (voc == Voc::Chain) {
+          fs::create_symlink(real, vocPath + ".hop");
+          fs::create_symlink("User.voc.hop", vocPath);
+        }
+        const std::string bakPath = dir_.path() + "/" + folder + "/Data/User.bak";
+        if (bak == Bak::LinkToVoc) fs::create_symlink("User.voc", bakPath);
+        if (bak == Bak::LinkElsewhere) fs::create_symlink("../Real/other.txt", bakPath);
+        if (bak == Bak::HardLink) fs::create_hard_link(real, bakPath);
+
+        settings_.Set(Settings::kVocabularyPath, vocPath);
+        messages_.clear();
+        ASSERT_TRUE(table_.LoadVocabulary());
+        const std::string loaded = table_.SaveBytes();
+        EXPECT_EQ(loaded == file, clean);
+        table_.AddVocabularyEntry("cat", "", "");
+        ASSERT_TRUE(table_.SaveVocabulary());
+
+        EXPECT_TRUE(messages_.empty());
+        EXPECT_FALSE(fs::is_symlink(bakPath));
+        EXPECT_EQ(read(bakPath), loaded);
+        EXPECT_EQ(read(vocPath), table_.SaveBytes());
+        EXPECT_EQ(read(real), table_.SaveBytes());
+        EXPECT_EQ(voc != Voc::File, fs::is_symlink(vocPath));
+        EXPECT_EQ(dir_.ReadFile(folder + "/Real/other.txt"), "other");
+        for (const auto& entry : fs::directory_iterator(dir_.path() + "/" + folder + "/Data")) {
+          EXPECT_EQ(entry.path().filename().string().find("tmp"), std::string::npos) << entry.path();
+        }
+      }
+    }
+  }
+}
+
+// A vocabulary that is a link to its own .bak cannot have a backup there: the
+// next save goes to that file. The load says so and writes nothing.
+TEST_F(VocabularyFiles, AVocabularyThatIsItsOwnBackupIsReportedAndLeftAlone) {
+  std::string file = VocFile({"apple"});
+  file[1 + 5] = 'x';
+  dir_.WriteFile("Data/User.bak", file);
+  std::filesystem::create_symlink("User.bak", dir_.Data("User.voc"));
+  settings_.Set(Settings::kVocabularyPath, dir_.Data("User.voc"));
+  ASSERT_TRUE(table_.LoadVocabulary());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find(dir_.Data("User.bak")), std::string::npos) << messages_[0];
+  EXPECT_EQ(dir_.ReadFile("Data/User.bak"), file);
+  table_.AddVocabularyEntry("cat", "", "");
+  ASSERT_TRUE(table_.SaveVocabulary());
+  EXPECT_EQ(dir_.ReadFile("Data/User.bak"), table_.SaveBytes());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.Data("User.voc")));
+}
+
 TEST_F(VocabularyFiles, TheLargestFileLoads) {
   ASSERT_TRUE(LoadFile("Big.voc", Numbered(50001)));
   EXPECT_EQ(table_.VocabularyCount(), 50001);

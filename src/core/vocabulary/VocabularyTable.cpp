@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
@@ -51,6 +52,22 @@ std::string BackupOf(std::string_view path) {
     backup.resize(dot);
   }
   return backup + ".bak";
+}
+
+// Two paths name the same directory entry: the same name in the same folder,
+// however the folders are spelt.
+bool SameEntry(const std::string& a, const std::string& b) {
+  auto entry = [](const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    char* real = ::realpath(folder.c_str(), nullptr);
+    if (!real) return path;
+    std::string resolved = std::string(real) + "/" + name;
+    std::free(real);
+    return resolved;
+  };
+  return entry(a) == entry(b);
 }
 
 // Anything at the path that may be the learner's: a non-empty file, or
@@ -510,7 +527,7 @@ bool VocabularyTable::LoadVocabularyWithoutBackup() {
   if (settings_[Settings::kVocabularyPath] == "0") settings_.Set(Settings::kVocabularyPath, DefaultPath());
   EnsureAllocated();
   const std::string path = FilePath();
-  const auto bytes = ReadFileBytes(path, std::size_t{kSlotCount} * vocabulary::kRecordSize);
+  const auto bytes = ReadFileBytes(path, std::size_t{kSlotCount} * vocabulary::kRecordSize, loadedStamp_);
   const bool loaded = bytes && LoadBytes(*bytes);
   if (!loaded) {
     settings_.Set(Settings::kVocabularyPath, DefaultPath());
@@ -537,21 +554,24 @@ bool VocabularyTable::LoadVocabulary() {
   return loaded;
 }
 
-// The backup as a new name for the file just loaded, put in place by a
-// rename so that the previous backup stays whole until then. A later save
+// The backup as a new name for the file just loaded (at the end of its
+// links), put in place by a rename so that the previous backup stays whole
+// until then and a link at the .bak is replaced, not followed. A later save
 // of the vocabulary renames a new file over it, which leaves the backup
-// alone. False when the file system cannot do it; the caller then writes.
+// alone. False when the file system cannot do it or the file is no longer
+// the one read; the caller then writes the backup.
 bool VocabularyTable::LinkBackup() const {
-  const std::string source = FilePath();
+  if (BackupIsTheVocabulary()) return false;
   const std::string backup = BackupPath();
-  if (source == backup) return true;
   const std::string temp = backup + ".tmp-link-" + std::to_string(::getpid());
   ::unlink(temp.c_str());
-  if (::link(source.c_str(), temp.c_str()) != 0) return false;
-  if (::rename(temp.c_str(), backup.c_str()) != 0) {
+  if (::linkat(AT_FDCWD, FilePath().c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
+  if (StampOf(temp) != loadedStamp_ || ::rename(temp.c_str(), backup.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }
+  // A .bak that already was a name of the file makes the rename do nothing.
+  ::unlink(temp.c_str());
   const auto slash = backup.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : backup.substr(0, slash));
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -560,6 +580,16 @@ bool VocabularyTable::LinkBackup() const {
     ::close(fd);
   }
   return true;
+}
+
+// The .bak is the very file a save replaces: the vocabulary's path is a
+// link to it, or line 2 names the .bak itself.
+bool VocabularyTable::BackupIsTheVocabulary() const {
+  try {
+    return SameEntry(LinkTarget(FilePath()), BackupPath());
+  } catch (const FileError&) {
+    return false;  // the save will say what is wrong with the path
+  }
 }
 
 std::string VocabularyTable::SaveBytes() const {
@@ -592,8 +622,13 @@ bool VocabularyTable::SaveVocabulary() {
 }
 
 bool VocabularyTable::BackupVocabulary() {
+  if (BackupIsTheVocabulary()) {
+    Report("Cannot write file " + BackupPath() + ": a save of " + FilePath() +
+           " writes that file, so it cannot keep a backup");
+    return false;
+  }
   try {
-    WriteFileSafely(BackupPath(), SaveBytes());
+    WriteFileSafely(BackupPath(), SaveBytes(), Links::Replace);
   } catch (const FileError& e) {
     Report(e.what());
     return false;

@@ -21,6 +21,7 @@
 
 #include "core/Cp1251.h"
 #include "core/Settings.h"
+#include "core/TextFile.h"
 #include "core/vocabulary/VocabularyRecord.h"
 
 namespace zelto {
@@ -135,8 +136,10 @@ class VocabularyTable {
   // becomes the one entry "a"). A failed write is reported naming the file
   // and the reason; the previous file stays, and so does the modified flag.
   bool SaveVocabulary();
-  // Writes the table to the .bak file, whether modified or not; failures
-  // are reported.
+  // Writes the table to the .bak file, whether modified or not; a link at
+  // the .bak is replaced, never written through. Failures are reported, and
+  // so is a .bak that the vocabulary's path leads to (a save would replace
+  // it).
   bool BackupVocabulary();
 
   // Inserts at the word's place in WordOrder, or overwrites the entry with
@@ -183,6 +186,7 @@ class VocabularyTable {
                   std::string_view translation);
   void StoreKey(Id id);
   bool LinkBackup() const;
+  bool BackupIsTheVocabulary() const;
   const vocabulary::RecordBytes& RecordAt(int i) const;
   Id NewId();
 
@@ -206,6 +210,7 @@ class VocabularyTable {
   std::string headerLabel_;
   std::uint64_t revision_ = 0;
   bool loadedAsWritten_ = false;  // the last file loaded needed no normalising
+  FileStamp loadedStamp_;         // and which file it was
   std::unique_ptr<Storage> storage_;
   std::vector<Id> order_;   // the entries' records in table order
   std::vector<Id> free_;    // records given back by deletions
