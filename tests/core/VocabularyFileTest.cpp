@@ -216,11 +216,81 @@ TEST_F(VocabularyFiles, RefusedFilesStayAsTheyWereAndSoDoTheDefaultFiles) {
   }
   EXPECT_FALSE(dir_.Exists("Data/User.bak"));
 
-  // The learner's first change makes the table worth saving.
+  // The learner's first change makes the table worth saving; it replaces
+  // the learner's User.voc once the learner agrees.
   table_.AddVocabularyEntry("d", "", "");
+  answers_ = {true};
   ASSERT_TRUE(table_.SaveVocabulary());
+  EXPECT_EQ(questions_, Texts{dir_.Data("User.voc")});
   EXPECT_EQ(Words(), (Texts{"a", "b", "c", "d"}));
   EXPECT_EQ(dir_.ReadFile("Data/User.voc"), table_.SaveBytes());
+}
+
+// A table that is no copy of line 2's file (a load failed, or an import into
+// a new vocabulary could not read its text) replaces that file, when it holds
+// entries, only after a yes; a no keeps the file and does not ask again for
+// the same changes. However the save comes: directly, or first thing when
+// another vocabulary is created.
+TEST_F(VocabularyFiles, ATableThatIsNoCopyOfItsFileReplacesEntriesOnlyAfterAYes) {
+  enum class From { OtherFileFailed, OwnFileDamaged, ImportFailed };
+  struct Case {
+    const char* name;
+    From from;
+    bool userFile;  // Data/User.voc holds entries
+    bool byCreate;  // the save comes from creating another vocabulary
+    bool answer;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"another file failed, no", From::OtherFileFailed, true, false, false, true},
+      {"another file failed, yes", From::OtherFileFailed, true, false, true, true},
+      {"another file failed, no User.voc", From::OtherFileFailed, false, false, false, false},
+      {"User.voc damaged, no", From::OwnFileDamaged, true, false, false, true},
+      {"another file failed, create, no", From::OtherFileFailed, true, true, false, true},
+      {"another file failed, create, yes", From::OtherFileFailed, true, true, true, true},
+      {"import into a new table failed, no", From::ImportFailed, true, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir_.Data("User.voc"));
+    std::filesystem::remove(dir_.Data("User.bak"));
+    std::filesystem::remove(dir_.Data("Travel.voc"));
+    const std::string userFile = c.from == From::OwnFileDamaged ? VocFile({"mine"}) + "x" : VocFile({"mine"});
+    if (c.userFile) dir_.WriteFile("Data/User.voc", userFile);
+    if (c.from == From::ImportFailed) {
+      ASSERT_TRUE(LoadFile("User.voc", userFile));
+      table_.ImportVocabularyText(dir_.Data("missing.txd"), true);
+    } else {
+      settings_.Set(Settings::kVocabularyPath, dir_.Data(c.from == From::OwnFileDamaged ? "User.voc" : "Other.voc"));
+      EXPECT_FALSE(table_.LoadVocabulary());
+    }
+    EXPECT_TRUE(table_.FromFailedLoad());
+    EXPECT_EQ(table_.FileHoldsEntries(), c.userFile);
+    table_.AddVocabularyEntry("d", "", "");
+    const std::string table = table_.SaveBytes();
+    questions_.clear();
+    answers_ = {c.answer};
+    if (c.byCreate) {
+      ASSERT_TRUE(table_.CreateVocabulary("Travel", false));
+      EXPECT_FALSE(table_.FromFailedLoad());
+    } else {
+      ASSERT_TRUE(table_.SaveVocabulary());
+      EXPECT_EQ(table_.FromFailedLoad(), c.asks && !c.answer);
+    }
+    EXPECT_EQ(questions_, c.asks ? Texts{dir_.Data("User.voc")} : Texts{});
+    const bool replaced = !c.asks || c.answer;
+    EXPECT_EQ(dir_.ReadFile("Data/User.voc"), replaced ? table : userFile);
+    EXPECT_FALSE(table_.SaveVocabulary() && table_.VocabularyModified);
+    EXPECT_EQ(questions_.size(), c.asks ? 1u : 0u);  // the same changes are not asked about again
+    if (!c.byCreate && !replaced) {
+      // The table stays as it was; a new change asks anew.
+      EXPECT_EQ(table_.SaveBytes(), table);
+      table_.AddVocabularyEntry("e", "", "");
+      EXPECT_TRUE(table_.SaveVocabulary());
+      EXPECT_EQ(questions_.size(), 2u);
+      EXPECT_EQ(dir_.ReadFile("Data/User.voc"), userFile);
+    }
+  }
 }
 
 TEST_F(VocabularyFiles, ADamagedDefaultFileOrABackupAloneIsKeptToo) {

@@ -91,8 +91,12 @@ struct VocabularyTable::Storage {
   std::array<Key, kSlotCount> keys;
 };
 
-VocabularyTable::VocabularyTable(Settings& settings, std::string baseDir, MessageSink report)
-    : settings_(settings), baseDir_(std::move(baseDir)), report_(std::move(report)) {}
+VocabularyTable::VocabularyTable(Settings& settings, std::string baseDir, MessageSink report,
+                                 ReplaceQuestion askReplace)
+    : settings_(settings),
+      baseDir_(std::move(baseDir)),
+      report_(std::move(report)),
+      askReplace_(std::move(askReplace)) {}
 
 VocabularyTable::~VocabularyTable() = default;
 
@@ -367,6 +371,7 @@ ImportResult VocabularyTable::ImportVocabularyText(const std::string& path, bool
 
   errno = 0;
   const auto bytes = ReadFileBytes(path);
+  if (intoNew) fromFailedLoad_ = !bytes;
   if (!bytes) {
     const int error = errno;
     Report("Cannot read file " + path + (error != 0 ? std::string(": ") + std::strerror(error) : ""));
@@ -472,6 +477,7 @@ bool VocabularyTable::CreateVocabulary(std::string_view name, bool keepEntries) 
     SetPlaceholders(1);
     VocabularyIndex = 0;
   }
+  fromFailedLoad_ = false;
   SetHeaderLabel(false);
   return true;
 }
@@ -529,6 +535,7 @@ bool VocabularyTable::LoadVocabularyWithoutBackup() {
   const std::string path = FilePath();
   const auto bytes = ReadFileBytes(path, std::size_t{kSlotCount} * vocabulary::kRecordSize, loadedStamp_);
   const bool loaded = bytes && LoadBytes(*bytes);
+  fromFailedLoad_ = !loaded;
   if (!loaded) {
     settings_.Set(Settings::kVocabularyPath, DefaultPath());
     Report(kCannotOpenMessage);
@@ -608,8 +615,16 @@ std::string VocabularyTable::SaveBytes() const {
   return bytes;
 }
 
+bool VocabularyTable::FileHoldsEntries() const { return HoldsData(FilePath()); }
+
 bool VocabularyTable::SaveVocabulary() {
   if (!VocabularyModified) return true;
+  if (fromFailedLoad_ && FileHoldsEntries() && !(askReplace_ && askReplace_(FilePath()))) {
+    // The learner keeps the file. Asking again at every later save of the
+    // same table would only repeat the question: a new change asks anew.
+    VocabularyModified = false;
+    return true;
+  }
   if (order_.empty()) SetPlaceholders(1);
   try {
     WriteFileSafely(FilePath(), SaveBytes());
@@ -618,6 +633,7 @@ bool VocabularyTable::SaveVocabulary() {
     return false;
   }
   VocabularyModified = false;
+  fromFailedLoad_ = false;
   return true;
 }
 
