@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "context/AppContext.h"
 #include "core/editor/EntryLookup.h"
@@ -36,6 +37,16 @@ const QColor kIndicatorPlateColour(0xea, 0xf0, 0xfb);
 
 // The field text as it is stored and passed on: trimmed of blanks.
 AnsiString Stored(const QLineEdit* field) { return TrimBlanks(ToAnsi(field->text())); }
+
+// Shows a text of the list whole. The list keeps texts of up to 128
+// characters (imports and the analyzer make them), more than the learner may
+// type; a field that cut one would write it back cut, and a cut word would
+// become an entry of its own.
+void ShowStored(QLineEdit* field, const AnsiString& text) {
+  const QString shown = FromAnsi(text);
+  field->setMaxLength(std::max(TGlossaryForm::kFieldLength, static_cast<int>(shown.size())));
+  field->setText(shown);
+}
 
 QFont PixelFont(const QString& family, int pixelSize) {
   QFont font(family);
@@ -316,9 +327,9 @@ void TGlossaryForm::FillList(int selectedEntry) {
 void TGlossaryForm::ShowEntry(int entry) {
   CurrentEntry = entry;
   const WordEntry shown = ctx_.ActiveWordList->GetEntry(static_cast<std::uint16_t>(entry));
-  Edit1->setText(FromAnsi(shown.word));
-  Edit2->setText(FromAnsi(shown.transcription));
-  Edit3->setText(FromAnsi(shown.translation));
+  ShowStored(Edit1, shown.word);
+  ShowStored(Edit2, shown.transcription);
+  ShowStored(Edit3, shown.translation);
 }
 
 void TGlossaryForm::RefillFromList() {
@@ -389,8 +400,8 @@ void TGlossaryForm::Edit1Change() {
   if (position == 0) return;
   SelectLine(position - 1);
   const WordEntry shown = list.GetEntry(position);
-  Edit2->setText(FromAnsi(shown.transcription));
-  Edit3->setText(FromAnsi(shown.translation));
+  ShowStored(Edit2, shown.transcription);
+  ShowStored(Edit3, shown.translation);
 }
 
 // ---------------------------------------------------------------------------
@@ -498,9 +509,9 @@ void TGlossaryForm::ReadTimerTick() {
   const WordEntry entry = list.GetEntry(static_cast<std::uint16_t>(ReadPosition));
   const AnsiString word = TrimBlanks(entry.word);
   Timer1->setInterval(1600 + 100 * static_cast<int>(word.size()));
-  Edit1->setText(FromAnsi(word));
-  Edit2->setText(FromAnsi(entry.transcription));
-  Edit3->setText(FromAnsi(TrimBlanks(entry.translation)));
+  ShowStored(Edit1, word);
+  ShowStored(Edit2, entry.transcription);
+  ShowStored(Edit3, TrimBlanks(entry.translation));
   SelectLine(ReadPosition - 1);
   if (!word.empty() && ctx_.Speech->VoiceSelected()) ctx_.Speech->Voice(FromAnsi(word), VoiceReport::Silent);
   ReadPosition = ReadPosition + 1;
@@ -572,7 +583,8 @@ void TGlossaryForm::Minimise() {
 
 void TGlossaryForm::CloseZelto() {
   if (auto* vocabulary = ctx_.VocabularyWindow()) {
-    if (vocabulary->Table().VocabularyModified) vocabulary->SaveVocabulary();
+    // The program stays open with a vocabulary it could not save.
+    if (vocabulary->Table().VocabularyModified && !vocabulary->SaveVocabulary()) return;
   }
   CloseProgram();
 }

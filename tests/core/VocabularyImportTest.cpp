@@ -11,7 +11,9 @@
 
 #include "LiteralVocabulary.h"
 #include "VocabularyFixture.h"
+#include "core/Cp1251.h"
 #include "core/TextFile.h"
+#include "core/Utf8.h"
 #include "core/vocabulary/WordOrder.h"
 
 namespace zelto {
@@ -211,6 +213,8 @@ TEST_F(VocabularyImport, EveryOperationGivesTheLiteralResult) {
         EXPECT_EQ(r.done ? r.position : -1, expected) << "key '" << key << "'";
       } else if (kind < 97) {
         // Import: Windows-1251 text (the lone 0xC0 keeps it from being UTF-8).
+        // Such a text is read line by line, and a line of random bytes can be
+        // valid UTF-8 by itself ("\xE0\xB8\xA8"): the file holds such a line in UTF-8.
         std::string text = "\xC0\r\n";
         std::vector<std::string> lines;
         const int count = std::uniform_int_distribution<int>(0, 30)(rng);
@@ -218,7 +222,8 @@ TEST_F(VocabularyImport, EveryOperationGivesTheLiteralResult) {
           std::string line = RandomWord(rng, true) + (chance(90) ? "=" : "") + "x" + std::to_string(i);
           if (chance(5)) line = std::string(36, 'L') + line;
           lines.push_back(line);
-          text += line + (chance(50) ? "\r\n" : "\n");
+          const bool readAsUtf8 = utf8::IsValid(line) && cp1251::Decode(line) != line;
+          text += (readAsUtf8 ? cp1251::Decode(line) : line) + (chance(50) ? "\r\n" : "\n");
         }
         const bool intoNew = chance(30);
         const int before = literal.messages;

@@ -293,6 +293,42 @@ TEST(GlossaryWindow, InsertPlacesInOrderReplacesOnEqualWordAndIgnoresABlankWord)
   });
 }
 
+TEST(GlossaryWindow, TextsOfTheListAreShownWholeAndGoBackUncut) {
+  // The list keeps 128 characters, two more than the learner may type.
+  const std::string word(128, 'w'), transcription(128, 't'), translation(128, 'r');
+  EditorRun r({{"a", "", ""}, {word, transcription, translation}});
+  const QStringList whole = {QString(128, 'w'), QString(128, 't'), QString(128, 'r')};
+  r.InEditor([&] {
+    auto* f = r.form();
+    r.ClickLine(1);
+    EXPECT_EQ(r.Fields(), whole) << "a line clicked";
+    f->Edit3->setFocus();
+    Type(f->Edit3, "\r");  // insert: the entry as it is, not a second one
+    EXPECT_EQ(f->Label9->text(), "2");
+
+    r.ClickField(f->Edit1);
+    f->Edit1->clear();
+    Type(f->Edit1, "b");
+    EXPECT_EQ(r.Selected(), 1);
+    EXPECT_EQ(f->Edit2->text(), whole[1]) << "the word typed";
+    EXPECT_EQ(f->Edit3->text(), whole[2]) << "the word typed";
+
+    f->ReadListClick();
+    f->ReadTimerTick();
+    EXPECT_EQ(r.Fields(), whole) << "the list read";
+    f->ReadListClick();
+
+    // Typing keeps to its limit.
+    r.ClickLine(0);
+    EXPECT_EQ(f->Edit1->maxLength(), 126);
+  });
+  ASSERT_EQ(r.list().EntryCount, 2);
+  const WordEntry stored = r.list().GetEntry(2);
+  EXPECT_EQ(stored.word, word);
+  EXPECT_EQ(stored.transcription, transcription);
+  EXPECT_EQ(stored.translation, translation);
+}
+
 TEST(GlossaryWindow, InsertIntoAFullListSelectsNothing) {
   std::vector<Word> words;
   for (int i = 0; i < TVoc::kMaxEntries; ++i) {
