@@ -13,7 +13,28 @@
 
 namespace zelto {
 
+namespace {
+
+FileStamp StampFrom(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+          static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
+  FileStamp ignored;
+  return ReadFileBytes(path, maxBytes, ignored);
+}
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+  return StampFrom(st);
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes, FileStamp& stamp) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::optional<std::string> result;
@@ -37,9 +58,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
         break;
       }
     }
-    if (!failed) {
+    if (!failed && ::fstat(fd, &st) == 0) {
       bytes.resize(filled);
       result = std::move(bytes);
+      stamp = StampFrom(st);
     }
   }
   ::close(fd);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,22 @@ namespace zelto {
 // larger than maxBytes.
 std::optional<std::string> ReadFileBytes(const std::string& path,
                                          std::size_t maxBytes = 64u << 20);
+
+// Which file a name led to, with its size and the time of its last change:
+// another file, or the same file changed, has another stamp.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// As above, and the stamp of the file read, taken when the reading ended.
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes,
+                                         FileStamp& stamp);
+// The stamp of what is at path itself: a symbolic link is not followed.
+std::optional<FileStamp> StampOf(const std::string& path);
 
 // Where a text read from a file ends: at the end of the file, or at its
 // first U+001A (Ctrl-Z), which ends the analyzer's input texts.

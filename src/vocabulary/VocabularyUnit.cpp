@@ -128,9 +128,15 @@ class VocabularyListModel : public QAbstractListModel {
 TVocabularyForm::TVocabularyForm(AppContext& context)
     : FramedWindow("VocabularyForm", QSize(kWidth, kHeight), Outline()),
       ctx_(context),
-      table_(context.settings,
-             ToUtf8(context.Main.BaseDir.isEmpty() ? context.StartDir() : context.Main.BaseDir),
-             [this](const std::string& message) { ctx_.Prompt().Message(FromUtf8(message)); }) {
+      table_(
+          context.settings, ToUtf8(context.Main.BaseDir.isEmpty() ? context.StartDir() : context.Main.BaseDir),
+          [this](const std::string& message) { ctx_.Prompt().Message(FromUtf8(message)); },
+          // Every save of the table comes here, whichever window or command
+          // starts it.
+          [this](const std::string& path) {
+            return ctx_.Prompt().AskYesNo(
+                Tr(VocabularyText::ReplaceAfterFailedLoad, ctx_.Main.InterfaceLanguage).arg(FromUtf8(path)));
+          }) {
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   BuildControls();
   FormCreate();

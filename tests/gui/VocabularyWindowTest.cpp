@@ -587,6 +587,87 @@ TEST_F(VocabularyWindow, ReadWantsAVoice) {
   EXPECT_EQ(run.prompt->messages, QStringList{"Select a Voice."});
 }
 
+// After a failed load (the first one, at the showing, or an "open" of
+// another file) the window shows the placeholder table, bound to User.voc.
+// Whatever changes it (insert, the editor adding) and whatever saves it
+// (close, the program's end, the companion window closing, create, open),
+// it replaces the learner's User.voc only after a yes, and it is asked once.
+TEST_F(VocabularyWindow, ATableFromAFailedLoadReplacesTheLearnersFileOnlyAfterAYes) {
+  enum class Failed { FirstLoad, Open };
+  enum class Change { None, Insert, EditorAdds };
+  enum class Save { Close, ProgramEnd, CompanionEnds, Create, OpenOther };
+  const struct {
+    const char* name;
+    Failed failed;
+    Change change;
+    Save save;
+    bool answer;
+    bool asks;
+  } cases[] = {
+      {"open failed, insert, close, no", Failed::Open, Change::Insert, Save::Close, false, true},
+      {"open failed, insert, close, yes", Failed::Open, Change::Insert, Save::Close, true, true},
+      {"first load failed, editor adds, program ends, no", Failed::FirstLoad, Change::EditorAdds, Save::ProgramEnd,
+       false, true},
+      {"open failed, companion adds, companion ends, no", Failed::Open, Change::EditorAdds, Save::CompanionEnds,
+       false, true},
+      {"open failed, insert, create, no", Failed::Open, Change::Insert, Save::Create, false, true},
+      {"open failed, insert, open another, no", Failed::Open, Change::Insert, Save::OpenOther, false, true},
+      {"open failed, no change, close", Failed::Open, Change::None, Save::Close, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VocRun r;
+    r.Start();
+    const std::string userFile = VocFile(kFruit) + (c.failed == Failed::FirstLoad ? "damaged" : "");
+    r.run.dir.WriteFile("Data/User.voc", userFile);
+    r.Open();
+    if (c.failed == Failed::Open) r.OpenFile("Data/Missing.voc");
+    ASSERT_EQ(r.voc().ListWords(), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(r.run.prompt->messages, QStringList{"Cannot open Vocabulary"});
+
+    if (c.save == Save::CompanionEnds) {
+      r.voc().hide();
+      r.voc().BeginCompanion();
+    }
+    if (c.change == Change::Insert) {
+      r.voc().Edit1->setText("dog");
+      r.voc().Image19->Click();
+    }
+    if (c.change == Change::EditorAdds) r.voc().AddEntry("dog", "", "x");
+    const std::string table = r.table().SaveBytes();
+    r.run.prompt->answers = {c.answer};
+    auto& dialog = r.run.context->Get<TNewVocForm>();
+    switch (c.save) {
+      case Save::Close: r.voc().Image63->Click(); break;
+      case Save::ProgramEnd: r.main().Image49->Click(); break;
+      case Save::CompanionEnds: r.voc().EndCompanion(); break;
+      case Save::Create:
+        WhenVisible(&dialog, [&dialog] {
+          dialog.Edit1->setText("Travel");
+          dialog.CheckBox1->setChecked(false);
+          dialog.Button1->click();
+        });
+        r.voc().Image22->Click();
+        EXPECT_EQ(r.voc().Label5->text(), "Travel - 1 wd.");
+        break;
+      case Save::OpenOther:
+        r.run.dir.WriteFile("Data/Other.voc", VocFile({{"zebra", "", "z"}}));
+        r.OpenFile("Data/Other.voc");
+        EXPECT_EQ(r.voc().ListWords(), QStringList{"zebra"});
+        break;
+    }
+    // The program's end asks nothing more.
+    if (!r.run.quit) r.main().Image49->Click();
+    ASSERT_TRUE(r.run.quit);
+    EXPECT_EQ(r.run.prompt->questions.size(), c.asks ? 1 : 0);
+    if (c.asks && !r.run.prompt->questions.isEmpty()) {
+      EXPECT_TRUE(r.run.prompt->questions[0].contains(QString::fromStdString(r.run.dir.Data("User.voc"))))
+          << r.run.prompt->questions[0].toStdString();
+    }
+    EXPECT_EQ(r.run.dir.ReadFile("Data/User.voc"), c.answer ? table : userFile);
+  }
+}
+
 TEST_F(VocabularyWindow, CaptureFollowsItsBoxAndTheWindowsVisibility) {
   Start();
   Open();
