@@ -69,6 +69,7 @@ TEST(AnalyzerPrepare, LinesBlanksAndSentinels) {
       {"a lone LF is a blank", "a\nb\r\nc", "a b c ", "zzz a b c  . zzz"},
       {"controls become blanks", "a\tb\x01\x02" "c", "a b c ", "zzz a b c  . zzz"},
       {"0x1A ends the text", "kept\x1A" "lost\r\nlost", "kept ", "zzz kept  . zzz"},
+      {"the first of two 0x1A ends it", "kept\x1A" "lost\x1A" "lost too", "kept ", "zzz kept  . zzz"},
       {"a break is two blanks", "end. Next, (one)", "end. Next, (one) ", "zzz end  Next  one  . zzz"},
       {"punctuation before the text's end", "stop.", "stop. ", "zzz stop  . zzz"},
       {"punctuation at the start", "(x", "(x ", "zzz  x  . zzz"},

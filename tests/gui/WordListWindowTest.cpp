@@ -205,7 +205,7 @@ TEST_F(WordListWindow, ReadsWindows1251AndUtf8AndCountsCharactersTheListCannotHo
     });
     ASSERT_EQ(run.prompt->messages.size(), c.replacedMessages);
     if (c.replacedMessages) {
-      EXPECT_TRUE(run.prompt->messages[0].contains("\"?\": 2")) << run.prompt->messages[0].toStdString();
+      EXPECT_EQ(run.prompt->messages[0], "2 characters that a word list cannot hold were replaced by \"?\".");
     }
   }
 }
