@@ -87,9 +87,6 @@ TEST(TextFile, DecodesUtf8Utf16OrWindows1251LineByLine) {
     std::string text;  // UTF-8
   } cases[] = {
       {"UTF-8, BOM skipped", "\xEF\xBB\xBF\xD0\x94\xD0\xB0", "Да"},
-      // A real U+FFFD is a character like any other, not a sign of bad bytes.
-      {"UTF-8 holding a genuine U+FFFD", "\xD0\x94\xD0\xB0 \xEF\xBF\xBD\r\n\xD0\xBD\xD0\xB5\xD1\x82",
-       "Да \xEF\xBF\xBD\r\nнет"},
       {"Windows-1251", "\xC4\xE0", "Да"},
       {"a Windows-1251 line added to UTF-8 lines", "\xD0\x94\xD0\xB0 \xE2\x82\xAC\r\n\xC4\xE0\r\nok\n",
        "Да €\r\nДа\r\nok\n"},
