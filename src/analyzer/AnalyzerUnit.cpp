@@ -562,7 +562,7 @@ void TAnalyzerForm::ListBox1DblClick() {
 }
 
 void TAnalyzerForm::ListBox2DblClick() {
-  // The mask is being applied to the list.
+  // Not while work runs: the mask may be being applied.
   if (Working() || mask_.empty()) return;
   const QModelIndex selected = ListBox2->currentIndex();
   if (!selected.isValid() || !ListBox2->selectionModel()->isSelected(selected)) return;
