@@ -36,18 +36,25 @@ TEST(Cp1251, CharactersWithoutAByteBecomeCountedQuestionMarks) {
   EXPECT_EQ(r.replaced, 3u);
 }
 
+// Every pair, written out: the analyzer's reference shares the case table,
+// so only this list catches a wrong entry in it.
 TEST(Cp1251, CasePairsFollowTheCodePage) {
-  const std::vector<std::pair<std::uint8_t, std::uint8_t>> pairs = {
-      {'A', 'a'}, {'Z', 'z'}, {0xC0, 0xE0}, {0xDF, 0xFF}, {0xA8, 0xB8}, {0x80, 0x90},
-      {0x81, 0x83}, {0x8A, 0x9A}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
-      {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
-  for (const auto& [upper, lower] : pairs) {
-    EXPECT_EQ(cp1251::ToLower(upper), lower) << int(upper);
-    EXPECT_EQ(cp1251::ToUpper(lower), upper) << int(lower);
+  std::vector<std::pair<int, int>> pairs = {
+      {0xA8, 0xB8} /* Ё */, {0x80, 0x90} /* Ђ */, {0x81, 0x83} /* Ѓ */, {0x8A, 0x9A} /* Љ */,
+      {0x8C, 0x9C} /* Њ */, {0x8D, 0x9D} /* Ќ */, {0x8E, 0x9E} /* Ћ */, {0x8F, 0x9F} /* Џ */,
+      {0xA1, 0xA2} /* Ў */, {0xA3, 0xBC} /* Ј */, {0xA5, 0xB4} /* Ґ */, {0xAA, 0xBA} /* Є */,
+      {0xAF, 0xBF} /* Ї */, {0xB2, 0xB3} /* І */, {0xBD, 0xBE} /* Ѕ */};
+  for (int b = 'A'; b <= 'Z'; ++b) pairs.emplace_back(b, b + 32);
+  for (int b = 0xC0; b <= 0xDF; ++b) pairs.emplace_back(b, b + 32);
+  int lower[256], upper[256];
+  for (int b = 0; b < 256; ++b) lower[b] = upper[b] = b;
+  for (const auto& [u, l] : pairs) {
+    lower[u] = l;
+    upper[l] = u;
   }
-  for (int unchanged : {0x31, 0x28, 0xB9 /* № */, 0xA0, 0x98}) {
-    EXPECT_EQ(cp1251::ToLower(unchanged), unchanged);
-    EXPECT_EQ(cp1251::ToUpper(unchanged), unchanged);
+  for (int b = 0; b < 256; ++b) {
+    EXPECT_EQ(cp1251::ToLower(static_cast<std::uint8_t>(b)), lower[b]) << std::hex << b;
+    EXPECT_EQ(cp1251::ToUpper(static_cast<std::uint8_t>(b)), upper[b]) << std::hex << b;
   }
 }
 
