@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -201,6 +202,22 @@ TEST_F(VocabularyFiles, LoadBytesRefusesPartialAndOversizedContentAndKeepsTheTab
     EXPECT_FALSE(table_.LoadBytes(std::string(size, '\x01'))) << size;
     EXPECT_EQ(Words(), Texts{"kept"});
   }
+}
+
+// The backup is a second name for the file just loaded. Loading the same
+// file again (the next start, when nothing was saved) leaves the two names
+// as they were and nothing else beside them.
+TEST_F(VocabularyFiles, LoadingAgainLeavesNoFileBesideTheVocabularyAndItsBackup) {
+  const std::string file = VocFile({"apple", "bank"});
+  ASSERT_TRUE(LoadFile("Mine.voc", file));
+  for (int load = 0; load < 2; ++load) ASSERT_TRUE(table_.LoadVocabulary());
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_.path() + "/Data")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (Texts{"Mine.bak", "Mine.voc"}));
+  EXPECT_EQ(dir_.ReadFile("Data/Mine.bak"), file);
 }
 
 }  // namespace

@@ -551,6 +551,9 @@ bool VocabularyTable::LinkBackup() const {
     ::unlink(temp.c_str());
     return false;
   }
+  // When the backup already is the file (loaded again, nothing saved since),
+  // the rename does nothing and leaves the temporary name.
+  ::unlink(temp.c_str());
   const auto slash = backup.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : backup.substr(0, slash));
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

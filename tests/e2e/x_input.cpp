@@ -1,0 +1,143 @@
+// zelto-e2e-x: the input of the end-to-end tests that xdotool cannot make
+// reliable on a busy machine.
+//
+//   zelto-e2e-x keymap
+//       Binds the Cyrillic letters to spare key codes. xdotool binds a letter
+//       missing from the keymap for the moment of its key press only and takes
+//       it back at once: a program that reads the key later (any busy moment)
+//       finds no letter there and loses it. Bound once before the program
+//       starts, every letter stays readable.
+//   zelto-e2e-x double-click X Y [WINDOW]
+//       Two clicks at X, Y (screen coordinates) sent in one go, so that the
+//       server gives them one time stamp however late this process runs.
+//       With WINDOW (an id), waits up to a minute until that window's name
+//       has been changed and changed back (word capture's signal, taken by
+//       the program); exits 1 otherwise.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <poll.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: zelto-e2e-x keymap | double-click X Y [WINDOW]\n");
+  return 2;
+}
+
+// The 33 letters: 0x6c0..0x6df lower case with their capitals 0x20 above,
+// and yo (0x6a3, capital 0x6b3).
+std::vector<std::pair<KeySym, KeySym>> CyrillicLetters() {
+  std::vector<std::pair<KeySym, KeySym>> letters;
+  for (KeySym lower = 0x6c0; lower <= 0x6df; ++lower) letters.emplace_back(lower, lower + 0x20);
+  letters.emplace_back(0x6a3, 0x6b3);
+  return letters;
+}
+
+int BindCyrillic(Display* display) {
+  int first = 0, last = 0, perCode = 0;
+  XDisplayKeycodes(display, &first, &last);
+  KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), last - first + 1, &perCode);
+  auto bound = [&](KeySym sym) {
+    for (int i = 0; i < (last - first + 1) * perCode; ++i) {
+      if (map[i] == sym) return true;
+    }
+    return false;
+  };
+  auto spare = [&](int code) {
+    for (int j = 0; j < perCode; ++j) {
+      if (map[(code - first) * perCode + j] != NoSymbol) return false;
+    }
+    return true;
+  };
+  // Spare codes from the top down, leaving the lowest spare one to xdotool
+  // for any other character it may have to bind for a moment.
+  int code = last;
+  for (const auto& [lower, upper] : CyrillicLetters()) {
+    if (bound(lower)) continue;
+    while (code > first && !spare(code)) --code;
+    if (code <= first) {
+      std::fprintf(stderr, "no spare key code left for the Cyrillic letters\n");
+      XFree(map);
+      return 1;
+    }
+    KeySym syms[2] = {lower, upper};
+    XChangeKeyboardMapping(display, code, 2, syms, 1);
+    --code;
+  }
+  XFree(map);
+  XSync(display, False);
+  return 0;
+}
+
+std::string NameOf(Display* display, Window window) {
+  char* name = nullptr;
+  std::string text;
+  if (XFetchName(display, window, &name) && name) text = name;
+  if (name) XFree(name);
+  return text;
+}
+
+int DoubleClick(Display* display, int x, int y, Window watched) {
+  if (watched) {
+    XSelectInput(display, watched, PropertyChangeMask);
+    XSync(display, False);
+  }
+  XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+  for (int i = 0; i < 2; ++i) {
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  }
+  XSync(display, False);
+  if (!watched) return 0;
+
+  // The name is set by the capture library and set back by the program:
+  // two changes, whenever this process gets to read them.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  int changes = 0;
+  while (changes < 2 && std::chrono::steady_clock::now() < deadline) {
+    if (!XPending(display)) {
+      pollfd fd{ConnectionNumber(display), POLLIN, 0};
+      ::poll(&fd, 1, 100);
+      continue;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == PropertyNotify && event.xproperty.atom == XA_WM_NAME) ++changes;
+  }
+  const std::string name = NameOf(display, watched);
+  if (changes < 2 || name == "CAPTURE") {
+    std::fprintf(stderr, "the window's name changed %d times and reads \"%s\"\n", changes, name.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "cannot open the display\n");
+    return 1;
+  }
+  int result = 0;
+  if (std::strcmp(argv[1], "keymap") == 0 && argc == 2) {
+    result = BindCyrillic(display);
+  } else if (std::strcmp(argv[1], "double-click") == 0 && (argc == 4 || argc == 5)) {
+    const Window watched = argc == 5 ? static_cast<Window>(std::strtoul(argv[4], nullptr, 0)) : 0;
+    result = DoubleClick(display, std::atoi(argv[2]), std::atoi(argv[3]), watched);
+  } else {
+    result = Usage();
+  }
+  XCloseDisplay(display);
+  return result;
+}
