@@ -12,12 +12,14 @@
 //       server gives them one time stamp however late this process runs.
 //       With WINDOW (an id), waits up to a minute until that window's name
 //       has been changed and changed back (word capture's signal, taken by
-//       the program); exits 1 otherwise.
+//       the program), double-clicking again while nothing has changed for
+//       five seconds; exits 1 otherwise.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,26 +53,39 @@ int BindCyrillic(Display* display) {
     }
     return false;
   };
+  // A key is spare when it has no symbol or only vendor symbols (media and
+  // launch keys, 0x1008xxxx) that no test types.
   auto spare = [&](int code) {
     for (int j = 0; j < perCode; ++j) {
-      if (map[(code - first) * perCode + j] != NoSymbol) return false;
+      const KeySym sym = map[(code - first) * perCode + j];
+      if (sym != NoSymbol && (sym & 0xFFFF0000) != 0x10080000) return false;
     }
     return true;
   };
-  // Spare codes from the top down, leaving the lowest spare one to xdotool
-  // for any other character it may have to bind for a moment.
-  int code = last;
+  // Vendor keys from the top down, then keys without symbols, always
+  // leaving one of those to xdotool for any other character it has to bind
+  // for a moment.
+  std::vector<int> codes;
+  int keepFree = 0;
+  for (int code = first; code <= last; ++code) {
+    bool empty = true;
+    for (int j = 0; j < perCode; ++j) empty = empty && map[(code - first) * perCode + j] == NoSymbol;
+    if (empty && !keepFree) {
+      keepFree = code;
+    } else if (spare(code)) {
+      codes.insert(empty ? codes.end() : codes.begin(), code);
+    }
+  }
+  std::size_t next = 0;
   for (const auto& [lower, upper] : CyrillicLetters()) {
     if (bound(lower)) continue;
-    while (code > first && !spare(code)) --code;
-    if (code <= first) {
+    if (next == codes.size()) {
       std::fprintf(stderr, "no spare key code left for the Cyrillic letters\n");
       XFree(map);
       return 1;
     }
     KeySym syms[2] = {lower, upper};
-    XChangeKeyboardMapping(display, code, 2, syms, 1);
-    --code;
+    XChangeKeyboardMapping(display, codes[next++], 2, syms, 1);
   }
   XFree(map);
   XSync(display, False);
@@ -85,24 +100,19 @@ std::string NameOf(Display* display, Window window) {
   return text;
 }
 
-int DoubleClick(Display* display, int x, int y, Window watched) {
-  if (watched) {
-    XSelectInput(display, watched, PropertyChangeMask);
-    XSync(display, False);
-  }
+void SendDoubleClick(Display* display, int x, int y) {
   XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
   for (int i = 0; i < 2; ++i) {
     XTestFakeButtonEvent(display, 1, True, CurrentTime);
     XTestFakeButtonEvent(display, 1, False, CurrentTime);
   }
   XSync(display, False);
-  if (!watched) return 0;
+}
 
-  // The name is set by the capture library and set back by the program:
-  // two changes, whenever this process gets to read them.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+// Changes of the window's name seen until the deadline or the count.
+int NameChanges(Display* display, std::chrono::steady_clock::time_point deadline, int wanted) {
   int changes = 0;
-  while (changes < 2 && std::chrono::steady_clock::now() < deadline) {
+  while (changes < wanted && std::chrono::steady_clock::now() < deadline) {
     if (!XPending(display)) {
       pollfd fd{ConnectionNumber(display), POLLIN, 0};
       ::poll(&fd, 1, 100);
@@ -112,6 +122,28 @@ int DoubleClick(Display* display, int x, int y, Window watched) {
     XNextEvent(display, &event);
     if (event.type == PropertyNotify && event.xproperty.atom == XA_WM_NAME) ++changes;
   }
+  return changes;
+}
+
+int DoubleClick(Display* display, int x, int y, Window watched) {
+  if (!watched) {
+    SendDoubleClick(display, x, y);
+    return 0;
+  }
+  XSelectInput(display, watched, PropertyChangeMask);
+  XSync(display, False);
+  // The name is set by the capture library and set back by the program:
+  // two changes, whenever this process gets to read them. A double-click
+  // that changed nothing for a while came before the library was watching
+  // and is made again.
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::minutes(1);
+  int changes = 0;
+  while (changes == 0 && Clock::now() < deadline) {
+    SendDoubleClick(display, x, y);
+    changes = NameChanges(display, std::min(deadline, Clock::now() + std::chrono::seconds(5)), 2);
+  }
+  if (changes == 1) changes += NameChanges(display, deadline, 1);
   const std::string name = NameOf(display, watched);
   if (changes < 2 || name == "CAPTURE") {
     std::fprintf(stderr, "the window's name changed %d times and reads \"%s\"\n", changes, name.c_str());
