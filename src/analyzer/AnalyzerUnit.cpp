@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "analyzer/AnalyzerTexts.h"
 #include "context/AppContext.h"
@@ -223,8 +224,13 @@ TAnalyzerForm::TAnalyzerForm(AppContext& context)
   }
   CheckBox3->setEnabled(false);
 
-  const an::LoadedMask loaded = an::LoadMask(an::MaskPath(BaseDir()));
+  const std::string maskPath = an::MaskPath(BaseDir());
+  const an::LoadedMask loaded = an::LoadMask(maskPath);
   mask_ = loaded.mask;
+  maskWritable_ = loaded.unreadable.empty();
+  maskFiled_ = loaded.fromFile;
+  maskAsFiled_ = loaded.mask.Items();
+  maskNotice_ = FromUtf8(an::MaskNotice(maskPath, loaded));
   ShowMaskCount();
 }
 
@@ -299,6 +305,7 @@ void TAnalyzerForm::FormShow() {
   if (ctx_.VocabularyOpen) {
     if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->BeginCompanion();
   }
+  if (!maskNotice_.isEmpty()) ctx_.Prompt().Message(std::exchange(maskNotice_, QString()));
 }
 
 void TAnalyzerForm::FormClose() {
@@ -311,8 +318,14 @@ void TAnalyzerForm::FormClose() {
 }
 
 void TAnalyzerForm::SaveMaskFile() {
+  // A file that could not be read stays the learner's; one that holds the
+  // mask as it is stays as it is, so that characters read as "?" reach it
+  // only with a change the learner made.
+  if (!maskWritable_ || (maskFiled_ && mask_.Items() == maskAsFiled_)) return;
   try {
     an::SaveMask(an::MaskPath(BaseDir()), mask_);
+    maskFiled_ = true;
+    maskAsFiled_ = mask_.Items();
   } catch (const FileError& error) {
     // The window closes all the same; the previous file stays as it was.
     ctx_.Prompt().Error(FromUtf8(error.what()));

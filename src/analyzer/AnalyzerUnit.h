@@ -137,6 +137,13 @@ class TAnalyzerForm : public ModeForm {
 
   analyzer::FrequencyList list_;
   analyzer::Mask mask_;
+  // The mask file: whether it may be written (not when it is there but could
+  // not be read), whether it holds maskAsFiled_ (read or last written), and
+  // what the learner is told about it at the first showing.
+  bool maskWritable_ = true;
+  bool maskFiled_ = false;
+  std::vector<AnsiString> maskAsFiled_;
+  QString maskNotice_;
   AnsiString prepared_;
   ItemListModel listItems_;
   ItemListModel maskItems_;

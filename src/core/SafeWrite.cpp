@@ -33,10 +33,12 @@ std::string ParentDirectory(const std::string& path) {
   throw FileError(path, "Cannot write file " + path + ": " + std::strerror(error));
 }
 
+}  // namespace
+
 // The file a path finally names once every symbolic link on the last step is
 // followed: the new content replaces that file, and the links keep pointing
 // at it. A link to a file not there yet names the file to create.
-std::string FollowLinks(const std::string& path) {
+std::string LinkTarget(const std::string& path) {
   std::string current = path;
   for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
     struct stat st {};
@@ -51,6 +53,8 @@ std::string FollowLinks(const std::string& path) {
   }
   Fail(path, ELOOP);
 }
+
+namespace {
 
 // The process's umask, read without setting it: changing it, even for a
 // moment, would race with files other threads create.
@@ -133,13 +137,13 @@ int RemoveLeftoverTemporaryFiles(const std::string& folder, std::chrono::seconds
   return removed;
 }
 
-void WriteFileSafely(const std::string& path, std::string_view bytes) {
-  const std::string target = FollowLinks(path);
+void WriteFileSafely(const std::string& path, std::string_view bytes, Links links) {
+  const std::string target = links == Links::Follow ? LinkTarget(path) : path;
 
-  // The new file takes the old one's owner and mode; a new file gets the
-  // usual 0666 less the umask.
+  // The new file takes the old one's owner and mode; a new file, or one in a
+  // link's place, gets the usual 0666 less the umask.
   struct stat old {};
-  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  const bool replacing = ::lstat(target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode);
   if (replacing) {
     if (S_ISDIR(old.st_mode)) Fail(path, EISDIR);
     if (!PermitsWriting(target, old)) Fail(path, EACCES);

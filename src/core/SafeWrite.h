@@ -11,12 +11,22 @@
 
 namespace zelto {
 
-// Replaces the file at path with bytes. A symbolic link is followed: the
-// file it names is replaced and the link stays. The new file keeps the old
-// one's mode (a new file gets 0666 less the umask). Throws FileError naming
-// the file and the reason when the file cannot be written, including a file
-// whose permission bits deny writing, which is then left untouched.
-void WriteFileSafely(const std::string& path, std::string_view bytes);
+// What a write does with a symbolic link at the path: Follow replaces the
+// file at the end of the chain of links, and the links stay; Replace puts
+// the new file in the link's place and leaves the file it named alone.
+enum class Links { Follow, Replace };
+
+// Replaces the file at path with bytes (a symbolic link as links says). The
+// new file keeps the old one's mode (a new file, or one in a link's place,
+// gets 0666 less the umask). Throws FileError naming the file and the reason
+// when the file cannot be written, including a file whose permission bits
+// deny writing, which is then left untouched.
+void WriteFileSafely(const std::string& path, std::string_view bytes, Links links = Links::Follow);
+
+// The file a write that follows links replaces: path itself, or the end of
+// its chain of symbolic links (which may not exist yet). Throws FileError
+// for a loop or a link that cannot be read.
+std::string LinkTarget(const std::string& path);
 
 // Whether a file name is one a save gives its new content before the rename
 // ("Vocab.ini.tmp-Ab12Cd") or the vocabulary's backup its new name

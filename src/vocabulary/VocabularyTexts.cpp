@@ -37,6 +37,11 @@ constexpr std::array<BiText, static_cast<std::size_t>(T::Count)> kTexts = [] {
   set(T::SoundHint, Single("Auto read"));
   set(T::ShowHideMainHint, Single("Show/Hide main window"));
   set(T::SelectAVoice, Single("Select a Voice."));
+  set(T::ReplaceAfterFailedLoad,
+      Both("The vocabulary shown was not read from \"%1\": the last one could not be opened. That file "
+           "holds entries. Replace them with the vocabulary shown?",
+           "Показанный словарь не прочитан из \"%1\": последний словарь открыть не удалось. В этом файле "
+           "есть записи. Заменить их показанным словарём?"));
 
   set(T::OpenFilter, Single("Vocabulary files (*.voc *.VOC *.Voc);;Text files (*.txd *.TXD *.Txd)"));
   set(T::ReplacedCharacters,

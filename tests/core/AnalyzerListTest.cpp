@@ -55,7 +55,17 @@ TEST(AnalyzerMask, FileReadAsItIsAndWrittenSafely) {
 
   const LoadedMask missing = LoadMask(path);
   EXPECT_FALSE(missing.fromFile);
+  EXPECT_EQ(missing.unreadable, "");
   EXPECT_EQ(missing.mask.Items(), (Strings{"a", "and", "the"}));
+  EXPECT_EQ(MaskNotice(path, missing), "");
+
+  // A file that is there but cannot be read is told apart from a missing one.
+  dir.WriteFile("folder.msk/keep", "x");
+  const LoadedMask unreadable = LoadMask(dir.path() + "/folder.msk");
+  EXPECT_FALSE(unreadable.fromFile);
+  EXPECT_NE(unreadable.unreadable, "");
+  EXPECT_EQ(unreadable.mask.Items(), (Strings{"a", "and", "the"}));
+  EXPECT_NE(MaskNotice("M", unreadable).find("The mask file M could not be read"), std::string::npos);
 
   dir.WriteFile("Wordlistmsk.msk", "the\r\n The \r\n\xEC\xE8\xF0\r\napple\r\n");  // Windows-1251
   const LoadedMask loaded = LoadMask(path);
@@ -71,6 +81,8 @@ TEST(AnalyzerMask, FileReadAsItIsAndWrittenSafely) {
   const LoadedMask replaced = LoadMask(dir.path() + "/utf8.msk");
   EXPECT_EQ(replaced.replaced, 1u);
   EXPECT_EQ(replaced.mask.Items(), (Strings{"?", "\x88"}));
+  EXPECT_EQ(MaskNotice("M", replaced).rfind("1 character of the mask file M cannot", 0), 0u);
+  EXPECT_EQ(MaskNotice(path, loaded), "");
 
   const std::string bad = dir.path() + "/nowhere/Wordlistmsk.msk";
   try {

@@ -56,6 +56,7 @@ TEST(AnalyzerWords, ListsAsTheRulesSay) {
 }
 
 TEST(AnalyzerPrepare, LinesBlanksAndSentinels) {
+  using namespace std::string_literals;
   struct Case {
     const char* name;
     std::string bytes;
@@ -72,6 +73,11 @@ TEST(AnalyzerPrepare, LinesBlanksAndSentinels) {
       {"punctuation before the text's end", "stop.", "stop. ", "zzz stop  . zzz"},
       {"punctuation at the start", "(x", "(x ", "zzz  x  . zzz"},
       {"UTF-8 byte order mark skipped", "\xEF\xBB\xBFhi", "hi ", "zzz hi  . zzz"},
+      {"a Windows-1251 line among UTF-8 lines", "\xD0\x9A\xD0\xB0\r\n\xCA\xE0\r\n", "\xCA\xE0 \xCA\xE0 ",
+       "zzz \xCA\xE0 \xCA\xE0  . zzz"},
+      // "К" is 1A 04 in UTF-16 little-endian: only the character 0x1A ends the text.
+      {"UTF-16 little-endian", "\xFF\xFE" "\x1A\x04 \0x\0\x1A\0y\0"s, "\xCA x ", "zzz \xCA x  . zzz"},
+      {"UTF-16 big-endian", "\xFE\xFF" "\x04\x1A\0 \0x\0\r\0\n\0\x1A\0y"s, "\xCA x ", "zzz \xCA x  . zzz"},
   };
   for (const auto& c : cases) {
     const auto p = PrepareText(c.bytes);

@@ -59,9 +59,45 @@ TEST(Utf8, RejectsMalformedSequences) {
   EXPECT_TRUE(utf8::IsValid("plain \xD0\x94\xD0\xB0 \xEF\xBF\xBD \xF0\x9F\x98\x80"));
 }
 
-TEST(TextFile, DecodesUtf8OrWindows1251) {
-  EXPECT_EQ(DecodeText("\xEF\xBB\xBF\xD0\x94\xD0\xB0"), "\xD0\x94\xD0\xB0");  // BOM skipped
-  EXPECT_EQ(DecodeText("\xC4\xE0"), "\xD0\x94\xD0\xB0");  // Да in Windows-1251
+TEST(Utf8, PrintableShowsEveryByteOutsideUtf8AsAnEscape) {
+  const struct {
+    const char* bytes;
+    const char* shown;
+  } cases[] = {
+      {"/home/\xD0\x94\xD0\xB0", "/home/\xD0\x94\xD0\xB0"},               // well-formed: as it is
+      {"/tmp/\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB/Zelto5",                   // Windows-1251
+       "/tmp/\\xCF\\xF0\\xEE\\xE3\\xF0\\xE0\\xEC\\xEC\\xFB/Zelto5"},
+      {"a\xD0", "a\\xD0"},                                                     // cut short
+      {"\xEF\xBF\xBD\xC0\xAF", "\xEF\xBF\xBD\\xC0\\xAF"},                   // a real U+FFFD, an overlong
+  };
+  for (const auto& c : cases) EXPECT_EQ(utf8::Printable(c.bytes), c.shown) << c.bytes;
+}
+
+TEST(TextFile, DecodesUtf8Utf16OrWindows1251LineByLine) {
+  using namespace std::string_literals;
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string text;  // UTF-8
+  } cases[] = {
+      {"UTF-8, BOM skipped", "\xEF\xBB\xBF\xD0\x94\xD0\xB0", "Да"},
+      {"Windows-1251", "\xC4\xE0", "Да"},
+      {"a Windows-1251 line added to UTF-8 lines", "\xD0\x94\xD0\xB0 \xE2\x82\xAC\r\n\xC4\xE0\r\nok\n",
+       "Да €\r\nДа\r\nok\n"},
+      {"UTF-16 little-endian", "\xFF\xFE" "\x14\x04\x30\x04\r\0\n\0" "\x3D\xD8\x00\xDE"s, "Да\r\n\xF0\x9F\x98\x80"},
+      {"UTF-16 big-endian", "\xFE\xFF" "\x04\x14\x04\x30\0 "s, "Да "},
+      {"UTF-16 unpaired surrogates and a lone last byte", "\xFF\xFE" "\x00\xD8" "a\0" "\x00\xDC" "b"s,
+       "\xEF\xBF\xBD" "a" "\xEF\xBF\xBD\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(DecodeText(c.bytes), c.text);
+    // Straight into the code page, the same text.
+    const auto direct = DecodeToCodePage(c.bytes);
+    const auto encoded = cp1251::Encode(c.text);
+    EXPECT_EQ(direct.text, encoded.text);
+    EXPECT_EQ(direct.replaced, encoded.replaced);
+  }
 }
 
 TEST(TextFile, SplitsOnEveryKindOfLineEnd) {

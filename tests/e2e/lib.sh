@@ -55,12 +55,13 @@ e2e_until() {  # WHAT COMMAND...
 # keys before anything is typed (see zelto-e2e-x); the server keeps them
 # when its last client goes (-noreset).
 e2e_xvfb() {
-  local named="$E2E_WORK/xvfb-display" number=
-  : >"$named"
+  local named number=
+  named=$(mktemp)  # outside E2E_WORK, which some tests list before and after
   Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$named" >/dev/null 2>&1 &
   E2E_XVFB=$!
   e2e_until "Xvfb to take connections" e2e_read_display "$named"
   read -r number <"$named"
+  rm -f "$named"
   export DISPLAY=":$number"
   "$E2E_X" keymap || fail "could not bind the Cyrillic letters"
 }

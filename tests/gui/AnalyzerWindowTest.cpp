@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QtTest/QTest>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -422,13 +423,52 @@ TEST(AnalyzerWindow, BackAndCloseBothWriteTheMaskAndOnlyCloseEndsTheProgram) {
 }
 
 TEST(AnalyzerWindow, AMaskFileThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
-  // A folder in the file's place: unreadable at the start, unwritable at the end.
-  AnalyzerRun r(1, false, [](TempDir& dir) { dir.WriteFile("Wordlistmsk.msk/keep", "x"); });
-  r.InAnalyzer([&] { EXPECT_EQ(r.Mask(), (QStringList{"a", "and", "the"})); });
+  // A read-only file: read at the start, not replaced at the end.
+  AnalyzerRun r(1, false, [](TempDir& dir) {
+    dir.WriteFile("Wordlistmsk.msk", "the\r\n");
+    std::filesystem::permissions(dir.path() + "/Wordlistmsk.msk", std::filesystem::perms::owner_read);
+  });
+  r.InAnalyzer([&] {
+    EXPECT_EQ(r.Mask(), (QStringList{"the"}));
+    r.LoadAndCreate("Zebu");
+    DoubleClickRow(r.form()->ListBox1, 0);
+  });
   ASSERT_EQ(r.run.prompt->errors.size(), 1);
   EXPECT_TRUE(r.run.prompt->errors[0].contains("Wordlistmsk.msk")) << r.run.prompt->errors[0].toStdString();
-  EXPECT_EQ(r.run.dir.ReadFile("Wordlistmsk.msk/keep"), "x");
+  EXPECT_EQ(r.run.dir.ReadFile("Wordlistmsk.msk"), "the\r\n");
   EXPECT_TRUE(r.run.Main().isVisible());
+}
+
+TEST(AnalyzerWindow, AMaskFileReadWithLossOrNotAtAllIsToldOnceAndNeverWrittenOverUnasked) {
+  const struct {
+    const char* name;
+    const char* file;      // the mask file, or a file in a folder of its name
+    std::string content;
+    const char* told;      // in the one message
+    QStringList mask;
+    bool changed;          // the learner adds a word to the mask
+  } cases[] = {
+      {"characters outside the code page", "Wordlistmsk.msk", "\xC3\xA9\r\nthe\r\n",
+       "1 character of the mask file", {"?", "the"}, false},
+      {"a folder in the file's place", "Wordlistmsk.msk/keep", "x", "could not be read", {"a", "and", "the"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AnalyzerRun r(1, false, [&c](TempDir& dir) { dir.WriteFile(c.file, c.content); });
+    r.InAnalyzer([&] {
+      EXPECT_EQ(r.Mask(), c.mask);
+      if (c.changed) {
+        r.LoadAndCreate("Zebu");
+        DoubleClickRow(r.form()->ListBox1, 0);
+        EXPECT_EQ(r.Mask().size(), 4);
+      }
+    });
+    r.InAnalyzer([] {});
+    ASSERT_EQ(r.run.prompt->messages.size(), 1);
+    EXPECT_TRUE(r.run.prompt->messages[0].contains(c.told)) << r.run.prompt->messages[0].toStdString();
+    EXPECT_TRUE(r.run.prompt->errors.isEmpty());
+    EXPECT_EQ(r.run.dir.ReadFile(c.file), c.content);
+  }
 }
 
 TEST(AnalyzerWindow, TranslatesThroughTheVocabularyAndBlocksTheMaskAfterwards) {

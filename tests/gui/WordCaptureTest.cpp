@@ -12,26 +12,12 @@
 #include <string>
 
 #include "GuiTestSupport.h"
+#include "ScriptedTitle.h"
 #include "vocabulary/PopUpUnit.h"
 #include "vocabulary/WordCapture.h"
 
 namespace zelto::test {
 namespace {
-
-// A title the test sets, recording what the program writes into it.
-class ScriptedTitle final : public CaptureTitle {
- public:
-  explicit ScriptedTitle(QString* title, QStringList* writes) : title_(title), writes_(writes) {}
-  QString Read() override { return *title_; }
-  void Write(const QString& title) override {
-    *title_ = title;
-    writes_->append(title);
-  }
-
- private:
-  QString* title_;
-  QStringList* writes_;
-};
 
 class WordCaptureTest : public ::testing::Test {
  protected:

@@ -9,7 +9,6 @@
 
 #include "core/FileError.h"
 #include "core/TextFile.h"
-#include "core/Utf8.h"
 
 namespace zelto::analyzer {
 
@@ -159,44 +158,6 @@ std::uint64_t PairKey(std::uint32_t shorter, std::int32_t word) {
   return (std::uint64_t{shorter} << 32) | static_cast<std::uint32_t>(word);
 }
 
-// The text's bytes as Windows-1251: UTF-8 converted when the whole text is
-// valid UTF-8 (a byte order mark skipped), else taken as they are. Counts the
-// characters that have no byte in the code page.
-AnsiString ToCodePage(std::string_view bytes, std::size_t& replaced) {
-  constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
-  AnsiString out(bytes.size(), '\0');
-  char* to = out.data();
-  std::size_t missing = 0;
-  for (std::size_t pos = 0; pos < bytes.size();) {
-    std::uint64_t eight;
-    if (pos + 8 <= bytes.size() && (std::memcpy(&eight, bytes.data() + pos, 8), (eight & 0x8080808080808080ull) == 0)) {
-      std::memcpy(to, &eight, 8);
-      to += 8;
-      pos += 8;
-      continue;
-    }
-    const auto c = static_cast<unsigned char>(bytes[pos]);
-    if (c < 0x80) {
-      *to++ = static_cast<char>(c);
-      ++pos;
-      continue;
-    }
-    const std::size_t start = pos;
-    const char32_t cp = utf8::Next(bytes, pos);
-    if (cp == 0xFFFD && pos - start != 3) {  // not UTF-8: the bytes are the code page's
-      replaced = 0;
-      return AnsiString(bytes);
-    }
-    const int byte = cp1251::FromUnicode(cp);
-    if (byte < 0) ++missing;
-    *to++ = byte < 0 ? '?' : static_cast<char>(byte);
-  }
-  out.resize(static_cast<std::size_t>(to - out.data()));
-  replaced = missing;
-  return out;
-}
-
 }  // namespace
 
 void FrequencyList::Erase(std::size_t index) {
@@ -207,9 +168,10 @@ void FrequencyList::Erase(std::size_t index) {
 PreparedText PrepareText(std::string_view bytes, Progress* progress) {
   Progress none;
   Progress& shown = Or(progress, none);
-  if (const auto end = bytes.find('\x1A'); end != std::string_view::npos) bytes = bytes.substr(0, end);
   PreparedText result;
-  const AnsiString text = ToCodePage(bytes, result.replaced);
+  auto decoded = DecodeToCodePage(bytes, TextEnd::AtCtrlZ);
+  result.replaced = decoded.replaced;
+  const AnsiString text = std::move(decoded.text);
   shown.Show(2, 1);
 
   // One pass over the lines does what the rules do in turn: trim each line,

@@ -1,6 +1,8 @@
 #include "core/analyzer/AnalyzerList.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
@@ -94,18 +96,31 @@ std::string MaskPath(const std::string& baseDir) { return baseDir + "/" + std::s
 
 LoadedMask LoadMask(const std::string& path) {
   LoadedMask loaded;
-  const auto lines = ReadTextLines(path);
-  if (!lines) {
+  errno = 0;
+  const auto bytes = ReadFileBytes(path);
+  if (!bytes) {
+    const int error = errno;
     loaded.mask = Mask::Default();
+    if (error != ENOENT) loaded.unreadable = error != 0 ? std::strerror(error) : "not a readable text file";
     return loaded;
   }
   loaded.fromFile = true;
-  for (const auto& line : *lines) {
-    auto encoded = cp1251::Encode(line);
-    loaded.replaced += encoded.replaced;
-    loaded.mask.Insert(std::move(encoded.text));
-  }
+  auto text = DecodeToCodePage(*bytes);
+  loaded.replaced = text.replaced;
+  for (auto& line : SplitLines(text.text)) loaded.mask.Insert(std::move(line));
   return loaded;
+}
+
+std::string MaskNotice(const std::string& path, const LoadedMask& loaded) {
+  if (!loaded.unreadable.empty()) {
+    return "The mask file " + path + " could not be read (" + loaded.unreadable +
+           "). The mask starts as \"a\", \"and\", \"the\", and the file is left as it is.";
+  }
+  if (loaded.replaced == 0) return {};
+  return std::to_string(loaded.replaced) + (loaded.replaced == 1 ? " character" : " characters") +
+         " of the mask file " + path +
+         " cannot be shown in the list's code page and were read as \"?\". The file is written again only when "
+         "the mask is changed.";
 }
 
 void SaveMask(const std::string& path, const Mask& mask) {

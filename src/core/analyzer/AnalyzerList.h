@@ -67,12 +67,21 @@ class Mask {
 struct LoadedMask {
   Mask mask;
   bool fromFile = false;      // false: the file could not be read, the default mask
+  // Why a mask file that is there could not be read; empty when it was read
+  // or is not there. Such a file is the learner's and is never written over.
+  std::string unreadable;
   std::size_t replaced = 0;   // characters read as "?"
 };
 
 // The mask file's path in the program folder.
 std::string MaskPath(const std::string& baseDir);
+// The mask file read as every text file is; a missing or unreadable file
+// gives the default mask.
 LoadedMask LoadMask(const std::string& path);
+// What the learner is told once about a mask file that was read with
+// characters turned into "?", or that is there but could not be read; empty
+// when there is nothing to tell.
+std::string MaskNotice(const std::string& path, const LoadedMask& loaded);
 // Writes one line per entry, UTF-8 with CR LF. Throws FileError.
 void SaveMask(const std::string& path, const Mask& mask);
 
