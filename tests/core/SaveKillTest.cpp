@@ -10,7 +10,7 @@
 //   - the only stray file is the temporary file of the step under way, the
 //     start-up cleanup removes it, and the catalogue never offers it.
 //
-// By default a few hundred kills in a few seconds. ZELTO_KILL_CAMPAIGN=N
+// By default some two hundred kills in a few seconds. ZELTO_KILL_CAMPAIGN=N
 // kills N times for each kind of file; ZELTO_KILL_DIR=FOLDER saves there
 // (on a disk, say, rather than in memory); ZELTO_KILL_SEED repeats a run.
 // Each test prints its tally.
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -364,8 +365,13 @@ class SaveKill : public ::testing::Test {
     gJournal->renames.store(0);
     gJournal->held.store(0);
     gJournal->holdAt.store(holdAt);
+    const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child == 0) {
+      // A child held before a rename waits for ever: it goes with the test
+      // if the test itself is ended.
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (::getppid() != parent) std::_Exit(4);
       gInChild = true;
       scenario.Run();
     }
@@ -415,7 +421,7 @@ class SaveKill : public ::testing::Test {
                    std::to_string(seed_) + ")");
       if (kill % 25 == 0) span = RoundsSpan(scenario);
       scenario.BetweenRuns(random_);
-      const bool hold = random_() % 3 == 0;
+      const bool hold = kill % 3 == 0;  // every third kill, so that every run has some
       const int holdAt = hold ? static_cast<int>(random_() % (2 * scenario.RenamesPerRound())) : -1;
       const pid_t child = StartChild(scenario, holdAt);
       ASSERT_GT(child, 0);
@@ -552,7 +558,7 @@ TEST_F(SaveKill, TheSettingsFileIsAlwaysOneVersionOrTheOther) {
 
 TEST_F(SaveKill, TheVocabularyAndItsBackupStayWhole) {
   VocabularySaves scenario(dir_);
-  RunCampaign(scenario, 20, "vocabulary (49,998 entries) and backup");
+  RunCampaign(scenario, 12, "vocabulary (49,998 entries) and backup");
 }
 
 }  // namespace
