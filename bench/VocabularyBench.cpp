@@ -1,5 +1,6 @@
 // The vocabulary at its full size of 49,998 entries: importing a 50,000-line
-// text into a new vocabulary, lookup as the learner types, load and save.
+// text into a new vocabulary, lookup as the learner types, insertion and
+// deletion, load and save.
 // Each fast case has its literal counterpart (the step-by-step algorithms
 // with an array move per insertion and a full scan per keystroke), run once
 // on the same data after checking that both give the same table and rows.
@@ -172,6 +173,83 @@ void BM_LookUpPerKeystrokeLiteral(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LookUpPerKeystrokeLiteral)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// Insertion and deletion one below the full size: each word is an entry's
+// word with a note (so it shares that entry's cut word) or with a phrase
+// added, spread over the table. One operation is timed; the other, which
+// puts the table back, is not.
+std::vector<std::string> WordsToInsert(const VocabularyTable& table) {
+  std::vector<std::string> words;
+  for (int i = 0; i < 200; ++i) {
+    const std::string word(table.Word((i * 249) % table.VocabularyCount()));
+    words.push_back(word + (i % 2 == 0 ? "(z)" : " zz"));
+  }
+  return words;
+}
+
+struct NearlyFullTable : Table {
+  NearlyFullTable() {
+    table.ImportVocabularyText(TheData().txd, true);
+    table.DeleteVocabularyEntry(0);
+    words = WordsToInsert(table);
+  }
+  std::vector<std::string> words;
+};
+
+void BM_InsertNearFullSize(benchmark::State& state) {
+  NearlyFullTable t;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto added = t.table.AddVocabularyEntry(t.words[i], "", "x");
+    state.PauseTiming();
+    if (added.outcome != zelto::AddOutcome::Inserted) state.SkipWithError("not inserted");
+    t.table.DeleteVocabularyEntry(added.index);
+    if (++i == t.words.size()) i = 0;
+    state.ResumeTiming();
+  }
+  state.counters["entries"] = t.table.VocabularyCount() + 1;
+}
+BENCHMARK(BM_InsertNearFullSize)->Unit(benchmark::kMicrosecond);
+
+void BM_DeleteNearFullSize(benchmark::State& state) {
+  NearlyFullTable t;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto added = t.table.AddVocabularyEntry(t.words[i], "", "x");
+    if (added.outcome != zelto::AddOutcome::Inserted) state.SkipWithError("not inserted");
+    if (++i == t.words.size()) i = 0;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(t.table.DeleteVocabularyEntry(added.index));
+  }
+}
+BENCHMARK(BM_DeleteNearFullSize)->Unit(benchmark::kMicrosecond);
+
+// The literal insertion and deletion of the same words, both timed, after
+// checking that they land on the same rows and leave the same lookups.
+void BM_InsertAndDeleteLiteral(benchmark::State& state) {
+  NearlyFullTable t;
+  LiteralVocabulary literal = LiteralImported();
+  literal.Delete(0);
+  for (std::size_t w = 0; w < t.words.size(); ++w) {
+    const std::string& word = t.words[w];
+    // Every fourth word is looked up too: the literal lookup scans it all.
+    auto sameLookup = [&] { return w % 4 != 0 || t.table.LookUpVocabulary(word).position == literal.LookUp(word); };
+    const auto added = t.table.AddVocabularyEntry(word, "", "x");
+    literal.Add(word, "", "x");
+    if (added.index != literal.index || !sameLookup()) state.SkipWithError("rows differ");
+    t.table.DeleteVocabularyEntry(added.index);
+    literal.Delete(literal.index);
+    if (!sameLookup()) state.SkipWithError("rows differ");
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    literal.Add(t.words[i], "", "x");
+    literal.Delete(literal.index);
+    if (++i == t.words.size()) i = 0;
+  }
+}
+BENCHMARK(BM_InsertAndDeleteLiteral)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // Load and save of the full table: the safe write (temporary file, fsync,
 // rename) included, and the load's backup too.

@@ -76,7 +76,11 @@ int VocImport(const std::vector<std::string>& args) {
   if (args.size() != 2 && !(args.size() == 4 && args[2] == "--into")) return VocUsage();
   const bool into = args.size() == 4;
   ToolTable t(into ? args[3] : args[1]);
-  if (into) t.table.LoadVocabularyWithoutBackup();
+  // Lines added to the placeholder table would be no copy of that file.
+  if (into && !t.table.LoadVocabularyWithoutBackup()) {
+    std::cerr << "voc-import: " << args[3] << " was not loaded; nothing written\n";
+    return 1;
+  }
   const auto result = t.table.ImportVocabularyText(args[0], !into);
   if (!result.read) return 1;
   if (result.replacedCharacters > 0) {

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QSettings>
 
 namespace zelto {
 
@@ -9,6 +10,13 @@ void ConfigureApplication() {
   // The program ends when the main window closes, not when the last visible
   // window does: the main window hides while a mode window is open.
   QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void KeepDialogStateIn(const QString& folder) {
+  // Native and INI settings are the same files on Linux; both are moved.
+  for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, folder);
+  }
 }
 
 void PreferX11Platform() {

@@ -1,6 +1,7 @@
 #include "core/Cp1251.h"
 
 #include <array>
+#include <cstring>
 
 #include "core/Utf8.h"
 
@@ -100,6 +101,15 @@ EncodeResult Encode(std::string_view text) {
   result.text.reserve(text.size());
   std::size_t pos = 0;
   while (pos < text.size()) {
+    if (pos + 8 <= text.size()) {  // ASCII eight bytes at a time
+      std::uint64_t eight;
+      std::memcpy(&eight, text.data() + pos, 8);
+      if ((eight & 0x8080808080808080ull) == 0) {
+        result.text.append(text.data() + pos, 8);
+        pos += 8;
+        continue;
+      }
+    }
     const std::size_t start = pos;
     const char32_t cp = utf8::Next(text, pos);
     const bool malformed = cp == 0xFFFD && pos - start != 3;

@@ -24,6 +24,17 @@ bool IsReservedInExec(char c) {
   }
 }
 
+// The Exec line of the program. GLib (and so every GLib-based desktop)
+// loads an entry only when the first word of Exec names a program it can
+// find, and it looks before it turns "%%" back into "%": a program whose
+// path holds "%" would never be found. Such a program is started through
+// env, whose own path holds none; env takes an argument with "=" for a
+// variable, but a program path with "=" is refused before this.
+std::string ExecLine(std::string_view program) {
+  const std::string quoted = QuoteExecArgument(program);
+  return program.find('%') == std::string_view::npos ? quoted : "/usr/bin/env " + quoted;
+}
+
 bool IsUnreservedInUrl(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
          c == '.' || c == '_' || c == '~' || c == '/';
@@ -104,7 +115,7 @@ std::string ProgramEntryText(std::string_view programFolder) {
   text += "GenericName[ru]=Тренажёр слов\n";
   text += "Comment=Learn the words of a foreign language\n";
   text += "Comment[ru]=Учите слова иностранного языка\n";
-  text += "Exec=" + QuoteExecArgument(Join(programFolder, kProgramFile)) + "\n";
+  text += "Exec=" + ExecLine(Join(programFolder, kProgramFile)) + "\n";
   text += "Path=" + EscapeEntryString(programFolder) + "\n";
   text += "Icon=" + EscapeEntryString(Join(programFolder, "Help/icons/zelto-256.png")) + "\n";
   text += "Terminal=false\n";

@@ -1,5 +1,8 @@
 #include "core/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace zelto::utf8 {
 
 namespace {
@@ -50,6 +53,15 @@ char32_t Next(std::string_view text, std::size_t& pos) {
 bool IsValid(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
+    // Long texts are mostly ASCII: eight bytes at a time while they are.
+    if (pos + 8 <= bytes.size()) {
+      std::uint64_t eight;
+      std::memcpy(&eight, bytes.data() + pos, 8);
+      if ((eight & 0x8080808080808080ull) == 0) {
+        pos += 8;
+        continue;
+      }
+    }
     const std::size_t start = pos;
     const char32_t cp = Next(bytes, pos);
     // A genuine U+FFFD takes three bytes; a replacement for bad input takes one.
@@ -83,6 +95,26 @@ std::size_t Length(std::string_view text) {
     ++count;
   }
   return count;
+}
+
+std::string Printable(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(bytes.size());
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t start = pos;
+    const char32_t cp = Next(bytes, pos);
+    if (cp == kReplacement && pos - start != 3) {
+      const auto byte = static_cast<unsigned char>(bytes[start]);
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out.append(bytes.substr(start, pos - start));
+    }
+  }
+  return out;
 }
 
 }  // namespace zelto::utf8

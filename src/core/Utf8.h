@@ -20,4 +20,9 @@ void Append(std::string& out, char32_t cp);
 // Number of code points (malformed bytes count one each).
 std::size_t Length(std::string_view text);
 
+// The bytes as text a person can read back exactly: well-formed sequences as
+// they are, every byte outside them as \xHH (a folder name in another code
+// page shows which bytes it holds).
+std::string Printable(std::string_view bytes);
+
 }  // namespace zelto::utf8

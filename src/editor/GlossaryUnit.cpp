@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "context/AppContext.h"
 #include "core/editor/EntryLookup.h"
@@ -36,6 +37,16 @@ const QColor kIndicatorPlateColour(0xea, 0xf0, 0xfb);
 
 // The field text as it is stored and passed on: trimmed of blanks.
 AnsiString Stored(const QLineEdit* field) { return TrimBlanks(ToAnsi(field->text())); }
+
+// Shows a text of the list whole. The list keeps texts of up to 128
+// characters (imports and the analyzer make them), more than the learner may
+// type; a field that cut one would write it back cut, and a cut word would
+// become an entry of its own.
+void ShowStored(QLineEdit* field, const AnsiString& text) {
+  const QString shown = FromAnsi(text);
+  field->setMaxLength(std::max(TGlossaryForm::kFieldLength, static_cast<int>(shown.size())));
+  field->setText(shown);
+}
 
 QFont PixelFont(const QString& family, int pixelSize) {
   QFont font(family);
@@ -316,9 +327,9 @@ void TGlossaryForm::FillList(int selectedEntry) {
 void TGlossaryForm::ShowEntry(int entry) {
   CurrentEntry = entry;
   const WordEntry shown = ctx_.ActiveWordList->GetEntry(static_cast<std::uint16_t>(entry));
-  Edit1->setText(FromAnsi(shown.word));
-  Edit2->setText(FromAnsi(shown.transcription));
-  Edit3->setText(FromAnsi(shown.translation));
+  ShowStored(Edit1, shown.word);
+  ShowStored(Edit2, shown.transcription);
+  ShowStored(Edit3, shown.translation);
 }
 
 void TGlossaryForm::RefillFromList() {
@@ -369,7 +380,9 @@ void TGlossaryForm::EnterPressed(QLineEdit* field) {
     Edit3->setFocus();
   } else {
     // While the list is read, Enter inserts nothing: insert is disabled.
-    if (Image33->IsEnabled()) InsertClick();
+    // An empty word inserts nothing, yet Enter still leads back to it.
+    if (Image33->IsEnabled()) InsertFields();
+    BackToWord();
   }
 }
 
@@ -389,16 +402,20 @@ void TGlossaryForm::Edit1Change() {
   if (position == 0) return;
   SelectLine(position - 1);
   const WordEntry shown = list.GetEntry(position);
-  Edit2->setText(FromAnsi(shown.transcription));
-  Edit3->setText(FromAnsi(shown.translation));
+  ShowStored(Edit2, shown.transcription);
+  ShowStored(Edit3, shown.translation);
 }
 
 // ---------------------------------------------------------------------------
 // Commands
 
 void TGlossaryForm::InsertClick() {
+  if (InsertFields()) BackToWord();
+}
+
+bool TGlossaryForm::InsertFields() {
   AnsiString word = Stored(Edit1);
-  if (word.empty()) return;
+  if (word.empty()) return false;
   AnsiString transcription = Stored(Edit2);
   AnsiString translation = Stored(Edit3);
   const QString vocabularyWord = FromAnsi(word);
@@ -412,6 +429,10 @@ void TGlossaryForm::InsertClick() {
   }
   // A full list stores nothing: no line is selected then.
   FillList(stored);
+  return true;
+}
+
+void TGlossaryForm::BackToWord() {
   LookupMode = true;
   SetActiveField(1);
   Edit1->setFocus();
@@ -449,8 +470,9 @@ void TGlossaryForm::DeleteClick() {
 }
 
 void TGlossaryForm::ReadWordClick() {
-  if (Edit1->text().isEmpty()) return;
-  ctx_.Speech->Voice(Edit1->text(), VoiceReport::Silent);
+  const AnsiString word = Stored(Edit1);
+  if (word.empty()) return;
+  ctx_.Speech->Voice(FromAnsi(word), VoiceReport::Silent);
 }
 
 void TGlossaryForm::ReadListClick() {
@@ -498,9 +520,9 @@ void TGlossaryForm::ReadTimerTick() {
   const WordEntry entry = list.GetEntry(static_cast<std::uint16_t>(ReadPosition));
   const AnsiString word = TrimBlanks(entry.word);
   Timer1->setInterval(1600 + 100 * static_cast<int>(word.size()));
-  Edit1->setText(FromAnsi(word));
-  Edit2->setText(FromAnsi(entry.transcription));
-  Edit3->setText(FromAnsi(TrimBlanks(entry.translation)));
+  ShowStored(Edit1, word);
+  ShowStored(Edit2, entry.transcription);
+  ShowStored(Edit3, TrimBlanks(entry.translation));
   SelectLine(ReadPosition - 1);
   if (!word.empty() && ctx_.Speech->VoiceSelected()) ctx_.Speech->Voice(FromAnsi(word), VoiceReport::Silent);
   ReadPosition = ReadPosition + 1;
@@ -565,6 +587,14 @@ void TGlossaryForm::BackspaceKey() {
 // ---------------------------------------------------------------------------
 // Leaving
 
+// The layouts the editor activates hold for the whole desktop; whatever
+// takes the editor away (main, close, minimise, a close from outside) hides
+// it, and the learner's own layout comes back with that.
+void TGlossaryForm::FormHide() {
+  ModeForm::FormHide();
+  if (KeyboardLayouts* layouts = ctx_.Layouts()) layouts->Restore();
+}
+
 void TGlossaryForm::Minimise() {
   minimising_ = true;
   MinimiseToIconBar();
@@ -572,7 +602,8 @@ void TGlossaryForm::Minimise() {
 
 void TGlossaryForm::CloseZelto() {
   if (auto* vocabulary = ctx_.VocabularyWindow()) {
-    if (vocabulary->Table().VocabularyModified) vocabulary->SaveVocabulary();
+    // The program stays open with a vocabulary it could not save.
+    if (vocabulary->Table().VocabularyModified && !vocabulary->SaveVocabulary()) return;
   }
   CloseProgram();
 }

@@ -91,6 +91,7 @@ class TGlossaryForm : public ModeForm {
 
  protected:
   void FormShow() override;
+  void FormHide() override;
   void BeforeLeaving() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -108,6 +109,10 @@ class TGlossaryForm : public ModeForm {
   void SelectLine(int row);
   void ShowEntry(int entry);
   void EnterPressed(QLineEdit* field);
+  // Insert's own steps; false when the word is empty and nothing was done.
+  bool InsertFields();
+  // After an insert: lookup on, the word field active and focused.
+  void BackToWord();
   void StartReading();
   void StopReading();
   void Minimise();

@@ -10,6 +10,11 @@ namespace zelto {
 namespace {
 QWidget* Owner() { return QApplication::activeWindow(); }
 QString Title() { return QApplication::applicationDisplayName(); }
+// Qt's own dialogs, never the desktop's: a desktop's dialog keeps its
+// history and colours in the user's folders (recently used files, its
+// settings database), and the program keeps its files in its own folder.
+constexpr auto kFileDialogOptions = QFileDialog::DontUseNativeDialog;
+constexpr auto kColourDialogOptions = QColorDialog::DontUseNativeDialog;
 }  // namespace
 
 void QtPromptService::Message(const QString& text) {
@@ -28,15 +33,15 @@ void QtPromptService::Error(const QString& text) {
 void QtPromptService::Beep() { QApplication::beep(); }
 
 QString QtPromptService::OpenFileName(const QString& filter, const QString& folder) {
-  return QFileDialog::getOpenFileName(Owner(), {}, folder, filter);
+  return QFileDialog::getOpenFileName(Owner(), {}, folder, filter, nullptr, kFileDialogOptions);
 }
 
 QString QtPromptService::SaveFileName(const QString& filter, const QString& folder) {
-  return QFileDialog::getSaveFileName(Owner(), {}, folder, filter);
+  return QFileDialog::getSaveFileName(Owner(), {}, folder, filter, nullptr, kFileDialogOptions);
 }
 
 QColor QtPromptService::PickColour(const QColor& initial) {
-  return QColorDialog::getColor(initial, Owner());
+  return QColorDialog::getColor(initial, Owner(), {}, kColourDialogOptions);
 }
 
 }  // namespace zelto

@@ -16,6 +16,7 @@ class NoKeyboardLayouts final : public KeyboardLayouts {
  public:
   std::optional<Layout> Load(const std::string&) override { return std::nullopt; }
   void Activate(std::optional<Layout>) override {}
+  void Restore() override {}
 };
 
 std::optional<std::string> ReadRulesNames(Display* display) {
@@ -38,6 +39,9 @@ std::optional<std::string> ReadRulesNames(Display* display) {
 
 XkbKeyboardLayouts::XkbKeyboardLayouts(Server server) : server_(std::move(server)) {}
 
+// A program that ends with a layout of its own locked leaves the session so.
+XkbKeyboardLayouts::~XkbKeyboardLayouts() { Restore(); }
+
 std::optional<KeyboardLayouts::Layout> XkbKeyboardLayouts::Load(const std::string& identifier) {
   const auto layout = XkbLayoutName(identifier);
   if (!layout || !server_.rulesNames) return std::nullopt;
@@ -48,7 +52,21 @@ std::optional<KeyboardLayouts::Layout> XkbKeyboardLayouts::Load(const std::strin
 }
 
 void XkbKeyboardLayouts::Activate(std::optional<Layout> layout) {
-  if (layout && server_.lockGroup) server_.lockGroup(*layout);
+  if (!layout || !server_.lockGroup) return;
+  // The group in force right before the first lock is the user's latest
+  // choice, also one made after the editor was shown.
+  if (!locked_) {
+    locked_ = true;
+    usersGroup_ = server_.lockedGroup ? server_.lockedGroup() : std::nullopt;
+  }
+  server_.lockGroup(*layout);
+}
+
+void XkbKeyboardLayouts::Restore() {
+  if (!locked_) return;
+  locked_ = false;
+  if (usersGroup_) server_.lockGroup(*usersGroup_);
+  usersGroup_.reset();
 }
 
 std::optional<XkbKeyboardLayouts::Server> XkbKeyboardLayouts::QtDisplayServer() {
@@ -60,6 +78,11 @@ std::optional<XkbKeyboardLayouts::Server> XkbKeyboardLayouts::QtDisplayServer() 
   server.lockGroup = [display](int group) {
     XkbLockGroup(display, XkbUseCoreKbd, static_cast<unsigned int>(group));
     XFlush(display);
+  };
+  server.lockedGroup = [display]() -> std::optional<int> {
+    XkbStateRec state{};
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) return std::nullopt;
+    return state.locked_group;
   };
   return server;
 }

@@ -10,6 +10,8 @@
 #include "shell/DescriptionTexts.h"
 #include "core/FileError.h"
 #include "core/Modes.h"
+#include "core/SafeWrite.h"
+#include "core/vocabulary/VocabularyTable.h"
 #include "platform/FontRegistry.h"
 #include "shell/HelpUnit.h"
 #include "shell/IconUnit.h"
@@ -230,6 +232,9 @@ void TMainForm::FormCreate() {
 
   auto& settings = ctx_.settings;
   ctx_.Main.BaseDir = ctx_.StartDir();
+  // What a save killed before its rename left behind holds nothing the files
+  // lack (the previous file stayed whole); it would only take up room.
+  RemoveLeftoverTemporaryFiles(ToUtf8(ctx_.DataFile({})));
   if (!settings.LoadFromFile(ToUtf8(ctx_.DataFile("Vocab.ini")))) {
     ctx_.Prompt().Message(Fixed(ShellText::CannotOpenSettings));
     settings.WriteDefaultSettings();
@@ -509,18 +514,17 @@ void TMainForm::EnableVocabularyButton(bool enabled) {
   Image55->SetCaptionColour(enabled ? theme::kLime : theme::kBlack);
 }
 
-void TMainForm::SaveVocabularyBeforeEnd() {
-  if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->SaveVocabulary();
+bool TMainForm::SaveVocabularyBeforeEnd() {
+  VocabularyLink* vocabulary = ctx_.VocabularyWindow();
+  return !vocabulary || !vocabulary->Table().VocabularyModified || vocabulary->SaveVocabulary();
 }
 
 void TMainForm::Image49MouseUp() {
-  SaveVocabularyBeforeEnd();
-  close();
+  if (SaveVocabularyBeforeEnd()) close();
 }
 
 void TMainForm::Image4MouseUp() {
-  SaveVocabularyBeforeEnd();
-  close();
+  if (SaveVocabularyBeforeEnd()) close();
 }
 
 void TMainForm::Image7MouseUp() {
@@ -659,7 +663,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  if (!WriteSettingsAndOfferSave()) {
+  // However the program ends (a mode window's close, the window manager),
+  // a vocabulary or list whose save failed keeps it open, so nothing the
+  // learner typed is lost.
+  if (!SaveVocabularyBeforeEnd() || !WriteSettingsAndOfferSave()) {
     event->ignore();
     show();
     return;

@@ -134,8 +134,9 @@ class TMainForm : public FramedWindow, public MainWindowLink {
   void ColourLargeCaptions();
   void ShowLanguageSwitch();
   void OpenModeWindow(WindowId id);
-  // Writes a modified vocabulary before the program ends.
-  void SaveVocabularyBeforeEnd();
+  // Writes a modified vocabulary before the program ends; false when that
+  // failed (reported), and the program must not end.
+  bool SaveVocabularyBeforeEnd();
   bool ListHasEntries() const;
 
   AppContext& ctx_;

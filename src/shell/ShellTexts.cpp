@@ -26,6 +26,16 @@ constexpr BiText kTexts[] = {
     Single("Cannot open file Vocab.ini"),
     Single("Cannot open file Vocab.lst"),
     Single("Please change the system font before start Zelto"),
+    Both("Zelto cannot work in the folder it was started in:\n\n%1\n\n"
+         "The folder's name is not UTF-8 text (the bytes shown as \\x..), so the program could not "
+         "reach its files there. Give the folder a name in UTF-8, for example by renaming it in a file "
+         "manager, and start Zelto again.",
+         "Zelto не может работать в папке, из которой запущена:\n\n%1\n\n"
+         "Имя папки — не текст UTF-8 (байты показаны как \\x..), поэтому программа не найдёт в ней "
+         "свои файлы. Дайте папке имя в UTF-8, например переименуйте её в файловом менеджере, и "
+         "запустите Zelto снова."),
+    Both("Zelto cannot find the folder it was started in (%1). Start Zelto again from its folder.",
+         "Zelto не может найти папку, из которой запущена (%1). Запустите Zelto снова из её папки."),
     // The main window's button captions.
     Single("open"),
     Single("new"),

@@ -22,6 +22,8 @@ enum class ShellText {
   CannotOpenSettings,
   CannotOpenCatalogue,
   ChangeSystemFont,
+  FolderNotUtf8,
+  FolderUnreadable,
   // The main window's button captions.
   OpenButton,
   NewButton,

@@ -37,11 +37,19 @@ constexpr std::array<BiText, static_cast<std::size_t>(T::Count)> kTexts = [] {
   set(T::SoundHint, Single("Auto read"));
   set(T::ShowHideMainHint, Single("Show/Hide main window"));
   set(T::SelectAVoice, Single("Select a Voice."));
+  set(T::ReplaceAfterFailedLoad,
+      Both("The vocabulary shown was not read from \"%1\": the last one could not be opened. That file "
+           "holds entries. Replace them with the vocabulary shown?",
+           "Показанный словарь не прочитан из \"%1\": последний словарь открыть не удалось. В этом файле "
+           "есть записи. Заменить их показанным словарём?"));
 
   set(T::OpenFilter, Single("Vocabulary files (*.voc *.VOC *.Voc);;Text files (*.txd *.TXD *.Txd)"));
   set(T::ReplacedCharacters,
-      Both("%1 characters that the vocabulary cannot hold were replaced by \"?\".",
-           "Символов, которых не может хранить словарь, заменено на \"?\": %1."));
+      Counted("%1 character that the vocabulary cannot hold was replaced by \"?\".",
+              "%1 characters that the vocabulary cannot hold were replaced by \"?\".",
+              "%1 символ, который словарь не может хранить, заменён на \"?\".",
+              "%1 символа, которые словарь не может хранить, заменены на \"?\".",
+              "%1 символов, которые словарь не может хранить, заменены на \"?\"."));
   set(T::ReplaceVocabulary,
       Both("A vocabulary named \"%1\" exists already. Replace it at the next save?",
            "Словарь \"%1\" уже существует. Заменить его при следующем сохранении?"));

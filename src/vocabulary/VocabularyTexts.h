@@ -36,6 +36,8 @@ enum class VocabularyText {
   SoundHint,
   ShowHideMainHint,
   SelectAVoice,
+  // Before a table that is no copy of its file replaces that file.
+  ReplaceAfterFailedLoad,
   // The open dialog and its results.
   OpenFilter,
   ReplacedCharacters,

@@ -128,9 +128,15 @@ class VocabularyListModel : public QAbstractListModel {
 TVocabularyForm::TVocabularyForm(AppContext& context)
     : FramedWindow("VocabularyForm", QSize(kWidth, kHeight), Outline()),
       ctx_(context),
-      table_(context.settings,
-             ToUtf8(context.Main.BaseDir.isEmpty() ? context.StartDir() : context.Main.BaseDir),
-             [this](const std::string& message) { ctx_.Prompt().Message(FromUtf8(message)); }) {
+      table_(
+          context.settings, ToUtf8(context.Main.BaseDir.isEmpty() ? context.StartDir() : context.Main.BaseDir),
+          [this](const std::string& message) { ctx_.Prompt().Message(FromUtf8(message)); },
+          // Every save of the table comes here, whichever window or command
+          // starts it.
+          [this](const std::string& path) {
+            return ctx_.Prompt().AskYesNo(
+                Tr(VocabularyText::ReplaceAfterFailedLoad, ctx_.Main.InterfaceLanguage).arg(FromUtf8(path)));
+          }) {
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   BuildControls();
   FormCreate();
@@ -273,6 +279,10 @@ void TVocabularyForm::FormCreate() {
 
 void TVocabularyForm::FormShow() {
   setWindowTitle(kWindowTitle);
+  // Qt leaves out a title equal to the one it set last, so a capture signal
+  // the library left while the window was hidden would stay and be taken
+  // for a capture: the title is written to the window itself as well.
+  capture_->RestoreTitle();
   SetWindowClass();
   CheckBox3->setChecked(false);
   CheckBox3->setEnabled(false);
@@ -478,7 +488,12 @@ void TVocabularyForm::Image22MouseUp() {
   const QString name = dialog.Edit1->text();
   const bool keep = dialog.CheckBox1->isChecked();
   const std::string utf8 = ToUtf8(name);
-  if (table_.VocabularyExists(utf8) && table_.FilePath() != table_.PathFor(utf8) &&
+  // Another vocabulary's file is replaced at the next save; the active one,
+  // created anew without its entries, loses them at once (even before its
+  // file was first written), and the next start's backup would follow.
+  const bool active = table_.FilePath() == table_.PathFor(utf8);
+  const bool replaces = active ? !keep : table_.VocabularyExists(utf8);
+  if (replaces &&
       !ctx_.Prompt().AskYesNo(Tr(VocabularyText::ReplaceVocabulary, ctx_.Main.InterfaceLanguage).arg(name))) {
     return;
   }
@@ -493,7 +508,9 @@ void TVocabularyForm::Image22MouseUp() {
 }
 
 void TVocabularyForm::Image16MouseUp() {
-  if (table_.VocabularyModified) SaveVocabulary();
+  // A table that could not be saved (reported) stays rather than being
+  // replaced by another vocabulary.
+  if (table_.VocabularyModified && !SaveVocabulary()) return;
   const QString path = ctx_.Prompt().OpenFileName(Fixed(VocabularyText::OpenFilter), ctx_.DataFile({}));
   if (path.isEmpty()) return;
   const QFileInfo file(path);
@@ -520,8 +537,8 @@ void TVocabularyForm::ImportText(const QString& path, bool intoNew) {
     ShowEntry(result.select);
   }
   if (result.replacedCharacters > 0) {
-    ctx_.Prompt().Message(Tr(VocabularyText::ReplacedCharacters, ctx_.Main.InterfaceLanguage)
-                              .arg(static_cast<qulonglong>(result.replacedCharacters)));
+    ctx_.Prompt().Message(
+        TrCount(VocabularyText::ReplacedCharacters, result.replacedCharacters, ctx_.Main.InterfaceLanguage));
   }
   Edit1->setFocus();
 }
@@ -583,6 +600,8 @@ void TVocabularyForm::Image7MouseUp() {
 
 void TVocabularyForm::Image4MouseUp() {
   if (companion_) return;
+  // The program stays open with a vocabulary it could not save.
+  if (!SaveVocabulary()) return;
   ctx_.VocabularyOpen = false;
   close();
   if (QWidget* main = ctx_.Window(WindowId::Main)) main->close();

@@ -131,7 +131,11 @@ void WordCapture::SetTitle(std::unique_ptr<CaptureTitle> title) { title_ = std::
 
 void WordCapture::SetHookCalls(CaptureHookCalls calls) { hook_ = std::move(calls); }
 
+void WordCapture::RestoreTitle() { title_->Write(kWindowName); }
+
 void WordCapture::Install() {
+  // A signal from before the hook is no capture.
+  RestoreTitle();
   title_->MarkClass();
   zelto7_set_double_click_time(static_cast<unsigned>(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
   // The library reports a refused hook while sethook runs, so the callback
@@ -169,7 +173,7 @@ QString WordCapture::PastedText() {
 void WordCapture::CaptureTimerTick() {
   if (title_->Read() != kSignal) return;
   // The signal is taken once: the title goes back before anything else.
-  title_->Write(kWindowName);
+  RestoreTitle();
   const AnsiString pasted = ToAnsi(PastedText());
   onCapture_(FromAnsi(vocabulary::CapturedLookupText(pasted)));
 }

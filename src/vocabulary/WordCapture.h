@@ -42,11 +42,16 @@ class WordCapture : public QObject {
   WordCapture(QWidget& window, PromptService& prompt,
               std::function<void(const QString&)> onCapture);
   ~WordCapture() override;
-  void Install();            // sethook + start CaptureTimer (500 ms)
+  void Install();            // RestoreTitle + sethook + start CaptureTimer (500 ms)
   void Remove();             // removehook + stop CaptureTimer
   bool Installed() const;
   QTimer CaptureTimer;       // 500 ms; its tick is CaptureTimerTick
   void CaptureTimerTick();   // one tick: tests call it directly
+
+  // Writes the window's own title where the signal arrives (X11: WM_NAME
+  // and _NET_WM_NAME on the server), whatever Qt takes the title to be: a
+  // signal left while nobody watched must not count as a capture later.
+  void RestoreTitle();
 
   // The title the signal arrives in (X11: the window's WM_NAME).
   void SetTitle(std::unique_ptr<CaptureTitle> title);

@@ -238,6 +238,61 @@ class PageParser(html.parser.HTMLParser):
             self.charset = attrs["content"].lower().split("charset=")[-1].strip()
 
 
+# What the help and welcome windows (QTextBrowser) render: Qt's rich text
+# subset. A tag outside it is shown as its bare text or dropped.
+QT_RICH_TEXT_TAGS = {
+    "a", "address", "b", "big", "blockquote", "body", "br", "center", "cite", "code", "dd", "dfn",
+    "div", "dl", "dt", "em", "font", "h1", "h2", "h3", "h4", "h5", "h6", "head", "hr", "html", "i",
+    "img", "kbd", "meta", "li", "nobr", "ol", "p", "pre", "qt", "s", "samp", "small", "span",
+    "strong", "style", "sub", "sup", "table", "tbody", "td", "tfoot", "th", "thead", "title", "tr",
+    "tt", "u", "ul", "var",
+}
+
+
+class OutlineParser(html.parser.HTMLParser):
+    """The chapters of a page (anchors of its h2 headings, with the number of
+    h3 sections in each), the anchors its contents line links to, and the
+    classes it uses beside those its style sheet defines."""
+
+    def __init__(self):
+        super().__init__()
+        self.chapters: list[list] = []  # [anchor, number of h3 sections]
+        self.contents: list[str] = []
+        self.used_classes: set[str] = set()
+        self.defined_classes: set[str] = set()
+        self._in_h2 = self._in_contents = self._in_style = False
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if attrs.get("class"):
+            self.used_classes.update(attrs["class"].split())
+        if tag == "h2":
+            self._in_h2 = True
+            self.chapters.append([None, 0])
+        elif tag == "h3" and self.chapters:
+            self.chapters[-1][1] += 1
+        elif tag == "p" and attrs.get("class") == "nav":
+            self._in_contents = True
+        elif tag == "style":
+            self._in_style = True
+        elif tag == "a" and self._in_h2 and "name" in attrs and self.chapters[-1][0] is None:
+            self.chapters[-1][0] = attrs["name"]
+        elif tag == "a" and self._in_contents and attrs.get("href", "").startswith("#"):
+            self.contents.append(attrs["href"][1:])
+
+    def handle_endtag(self, tag):
+        if tag == "h2":
+            self._in_h2 = False
+        elif tag == "p":
+            self._in_contents = False
+        elif tag == "style":
+            self._in_style = False
+
+    def handle_data(self, data):
+        if self._in_style:
+            self.defined_classes.update(re.findall(r"\.([A-Za-z][\w-]*)", data))
+
+
 class HelpPages(unittest.TestCase):
     PAGES = {"index.htm": "index_ru.htm", "index_ru.htm": "index.htm"}
 
@@ -245,6 +300,34 @@ class HelpPages(unittest.TestCase):
         parser = PageParser()
         parser.feed((help_dir() / name).read_bytes().decode("utf-8"))
         return parser
+
+    def outline(self, name: str) -> OutlineParser:
+        parser = OutlineParser()
+        parser.feed((help_dir() / name).read_text(encoding="utf-8"))
+        return parser
+
+    def test_contents_names_every_chapter_and_both_languages_have_the_same(self):
+        outlines = {name: self.outline(name) for name in self.PAGES}
+        for name, page in outlines.items():
+            with self.subTest(page=name):
+                anchors = [anchor for anchor, _ in page.chapters]
+                self.assertNotIn(None, anchors, "a chapter heading without an anchor")
+                self.assertEqual(page.contents, anchors, "the contents line and the chapters differ")
+        english, russian = (outlines[name].chapters for name in self.PAGES)
+        self.assertEqual(english, russian, "chapters (with their sections) differ between languages")
+
+    def test_pages_keep_to_what_the_help_window_renders(self):
+        pages = [help_dir() / name for name in self.PAGES]
+        pages += [ARGS.program / name for name in ("Readme_en.htm", "Readme_ru.htm")]
+        for path in pages:
+            with self.subTest(page=path.name):
+                page = PageParser()
+                page.feed(path.read_text(encoding="utf-8"))
+                self.assertEqual(page.tags - QT_RICH_TEXT_TAGS, set(), "tags the window does not render")
+                outline = OutlineParser()
+                outline.feed(path.read_text(encoding="utf-8"))
+                self.assertEqual(outline.used_classes - outline.defined_classes, set(),
+                                 "classes the style sheet does not define")
 
     def test_pages_are_self_contained_utf8(self):
         for name in self.PAGES:

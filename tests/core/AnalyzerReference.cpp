@@ -35,11 +35,9 @@ std::size_t FindWhole(const std::string& text, const std::string& phrase, std::s
 
 analyzer::PreparedText PrepareText(std::string_view bytes) {
   analyzer::PreparedText result;
-  std::string text(bytes);
-  if (const auto z = text.find('\x1A'); z != std::string::npos) text.resize(z);
-  auto encoded = cp1251::Encode(DecodeText(text));
+  auto encoded = cp1251::Encode(DecodeText(bytes, TextEnd::AtCtrlZ));
   result.replaced = encoded.replaced;
-  text = encoded.text;
+  std::string text = encoded.text;
 
   std::vector<std::string> lines;
   std::string line;

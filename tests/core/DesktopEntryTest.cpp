@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/DesktopEntry.h"
@@ -41,8 +42,10 @@ std::string Unescape(const std::string& value) {
   return out;
 }
 
-// A reader's second step for Exec: the arguments, quotes undone, %% made %.
-std::vector<std::string> ExecArguments(const std::string& value) {
+// A reader's second step for Exec: the arguments, quotes undone, %% made %
+// (or kept, as GLib sees the first word when it decides whether the entry
+// can start at all).
+std::vector<std::string> ExecArguments(const std::string& value, bool expandPercent = true) {
   const std::string line = Unescape(value);
   std::vector<std::string> args;
   std::string current;
@@ -70,6 +73,7 @@ std::vector<std::string> ExecArguments(const std::string& value) {
     }
     if (c == '%') {
       EXPECT_EQ(line.at(++i), '%') << "a lone % is a field code";
+      if (!expandPercent) current += '%';
     }
   }
   EXPECT_FALSE(inQuotes);
@@ -100,6 +104,7 @@ const char* const kFolders[] = {
     "/home/ann/\"quoted\" and 'single'",
     "/home/ann/back\\slash\\\\twice",
     "/home/ann/$HOME `date` 100% (x) & y; z|w<v>~#*?",
+    "/home/ann/50%off",
     "/home/анна/Программы/Зельто",
     " /lead",
 };
@@ -111,7 +116,13 @@ TEST(DesktopEntry, EveryPathReadsBackAsTheFolderItCameFrom) {
     auto program = Keys(ProgramEntryText(folder));
     EXPECT_EQ(program["Type"], "Application");
     EXPECT_EQ(program["Categories"], "Education;Languages;");
-    EXPECT_EQ(ExecArguments(program["Exec"]), std::vector<std::string>{folder + "/Zelto5"});
+    // GLib looks for the first word's program before it expands "%%", so a
+    // path with "%" is started through env.
+    const std::string exec = program["Exec"], path = folder + "/Zelto5";
+    using Args = std::vector<std::string>;
+    const bool throughEnv = folder.find('%') != std::string::npos;
+    EXPECT_EQ(ExecArguments(exec), (throughEnv ? Args{"/usr/bin/env", path} : Args{path}));
+    EXPECT_EQ(ExecArguments(exec, false).front().find('%'), std::string::npos) << exec;
     EXPECT_EQ(Unescape(program["Path"]), folder);
     EXPECT_EQ(Unescape(program["Icon"]), folder + "/Help/icons/zelto-256.png");
 
@@ -145,6 +156,11 @@ TEST(DesktopEntry, QuotesAnExecArgumentOnlyWhenItMust) {
       {"/opt/Зельто", "/opt/Зельто"},
   };
   for (const auto& c : cases) EXPECT_EQ(QuoteExecArgument(c.argument), c.inFile) << c.argument;
+  // Each reserved character alone, with no blank to force the quotes.
+  for (const char reserved : std::string_view("()#;&~|<>*?")) {
+    const std::string argument = std::string("/opt/a") + reserved + "b";
+    EXPECT_EQ(QuoteExecArgument(argument), "\"" + argument + "\"") << argument;
+  }
 }
 
 TEST(DesktopEntry, StringValuesEscapeBackslashesBreaksAndALeadingBlank) {

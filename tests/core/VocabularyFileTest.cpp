@@ -83,6 +83,82 @@ TEST_F(VocabularyFiles, LoadTakesEveryRecordAsItStandsAndBacksUp) {
   EXPECT_EQ(dir_.ReadFile("Data/Mine.bak"), table_.SaveBytes());
 }
 
+// The backup holds the vocabulary as it was loaded, whatever the .voc is (a
+// file, a link, a chain of links) and whatever stood at the .bak before (a
+// link to the vocabulary, a link to some other file, a second name of the
+// vocabulary's file). Files that need no normalising get their backup as a
+// second name of the file read; others get a written backup.
+TEST_F(VocabularyFiles, TheBackupKeepsTheLoadedVocabularyWhateverTheLinks) {
+  namespace fs = std::filesystem;
+  enum class Voc { File, Link, Chain };
+  enum class Bak { None, LinkToVoc, LinkElsewhere, HardLink };
+  auto Relative = [this](const std::string& path) { return path.substr(dir_.path().size() + 1); };
+  auto read = [&](const std::string& path) { return dir_.ReadFile(Relative(path)); };
+  int n = 0;
+  for (const Voc voc : {Voc::File, Voc::Link, Voc::Chain}) {
+    for (const Bak bak : {Bak::None, Bak::LinkToVoc, Bak::LinkElsewhere, Bak::HardLink}) {
+      for (const bool clean : {true, false}) {
+        SCOPED_TRACE("voc " + std::to_string(static_cast<int>(voc)) + ", bak " +
+                     std::to_string(static_cast<int>(bak)) + (clean ? ", clean" : ", to normalise"));
+        const std::string folder = "c" + std::to_string(++n);
+        std::string file = VocFile({"apple", "bank"});
+        if (!clean) file[1 + 5] = 'x';  // a byte after "apple", not significant
+        const std::string vocPath = dir_.path() + "/" + folder + "/Data/User.voc";
+        const std::string real = voc == Voc::File ? vocPath : dir_.path() + "/" + folder + "/Real/target.voc";
+        fs::create_directories(dir_.path() + "/" + folder + "/Data");
+        dir_.WriteFile(folder + "/Real/other.txt", "other");
+        dir_.WriteFile(Relative(real), file);
+        if (voc == Voc::Link) fs::create_symlink("../Real/target.voc", vocPath);
+        if (voc == Voc::Chain) {
+          fs::create_symlink(real, vocPath + ".hop");
+          fs::create_symlink("User.voc.hop", vocPath);
+        }
+        const std::string bakPath = dir_.path() + "/" + folder + "/Data/User.bak";
+        if (bak == Bak::LinkToVoc) fs::create_symlink("User.voc", bakPath);
+        if (bak == Bak::LinkElsewhere) fs::create_symlink("../Real/other.txt", bakPath);
+        if (bak == Bak::HardLink) fs::create_hard_link(real, bakPath);
+
+        settings_.Set(Settings::kVocabularyPath, vocPath);
+        messages_.clear();
+        ASSERT_TRUE(table_.LoadVocabulary());
+        const std::string loaded = table_.SaveBytes();
+        EXPECT_EQ(loaded == file, clean);
+        table_.AddVocabularyEntry("cat", "", "");
+        ASSERT_TRUE(table_.SaveVocabulary());
+
+        EXPECT_TRUE(messages_.empty());
+        EXPECT_FALSE(fs::is_symlink(bakPath));
+        EXPECT_EQ(read(bakPath), loaded);
+        EXPECT_EQ(read(vocPath), table_.SaveBytes());
+        EXPECT_EQ(read(real), table_.SaveBytes());
+        EXPECT_EQ(voc != Voc::File, fs::is_symlink(vocPath));
+        EXPECT_EQ(dir_.ReadFile(folder + "/Real/other.txt"), "other");
+        for (const auto& entry : fs::directory_iterator(dir_.path() + "/" + folder + "/Data")) {
+          EXPECT_EQ(entry.path().filename().string().find("tmp"), std::string::npos) << entry.path();
+        }
+      }
+    }
+  }
+}
+
+// A vocabulary that is a link to its own .bak cannot have a backup there: the
+// next save goes to that file. The load says so and writes nothing.
+TEST_F(VocabularyFiles, AVocabularyThatIsItsOwnBackupIsReportedAndLeftAlone) {
+  std::string file = VocFile({"apple"});
+  file[1 + 5] = 'x';
+  dir_.WriteFile("Data/User.bak", file);
+  std::filesystem::create_symlink("User.bak", dir_.Data("User.voc"));
+  settings_.Set(Settings::kVocabularyPath, dir_.Data("User.voc"));
+  ASSERT_TRUE(table_.LoadVocabulary());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find(dir_.Data("User.bak")), std::string::npos) << messages_[0];
+  EXPECT_EQ(dir_.ReadFile("Data/User.bak"), file);
+  table_.AddVocabularyEntry("cat", "", "");
+  ASSERT_TRUE(table_.SaveVocabulary());
+  EXPECT_EQ(dir_.ReadFile("Data/User.bak"), table_.SaveBytes());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.Data("User.voc")));
+}
+
 TEST_F(VocabularyFiles, TheLargestFileLoads) {
   ASSERT_TRUE(LoadFile("Big.voc", Numbered(50001)));
   EXPECT_EQ(table_.VocabularyCount(), 50001);
@@ -140,11 +216,81 @@ TEST_F(VocabularyFiles, RefusedFilesStayAsTheyWereAndSoDoTheDefaultFiles) {
   }
   EXPECT_FALSE(dir_.Exists("Data/User.bak"));
 
-  // The learner's first change makes the table worth saving.
+  // The learner's first change makes the table worth saving; it replaces
+  // the learner's User.voc once the learner agrees.
   table_.AddVocabularyEntry("d", "", "");
+  answers_ = {true};
   ASSERT_TRUE(table_.SaveVocabulary());
+  EXPECT_EQ(questions_, Texts{dir_.Data("User.voc")});
   EXPECT_EQ(Words(), (Texts{"a", "b", "c", "d"}));
   EXPECT_EQ(dir_.ReadFile("Data/User.voc"), table_.SaveBytes());
+}
+
+// A table that is no copy of line 2's file (a load failed, or an import into
+// a new vocabulary could not read its text) replaces that file, when it holds
+// entries, only after a yes; a no keeps the file and does not ask again for
+// the same changes. However the save comes: directly, or first thing when
+// another vocabulary is created.
+TEST_F(VocabularyFiles, ATableThatIsNoCopyOfItsFileReplacesEntriesOnlyAfterAYes) {
+  enum class From { OtherFileFailed, OwnFileDamaged, ImportFailed };
+  struct Case {
+    const char* name;
+    From from;
+    bool userFile;  // Data/User.voc holds entries
+    bool byCreate;  // the save comes from creating another vocabulary
+    bool answer;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"another file failed, no", From::OtherFileFailed, true, false, false, true},
+      {"another file failed, yes", From::OtherFileFailed, true, false, true, true},
+      {"another file failed, no User.voc", From::OtherFileFailed, false, false, false, false},
+      {"User.voc damaged, no", From::OwnFileDamaged, true, false, false, true},
+      {"another file failed, create, no", From::OtherFileFailed, true, true, false, true},
+      {"another file failed, create, yes", From::OtherFileFailed, true, true, true, true},
+      {"import into a new table failed, no", From::ImportFailed, true, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir_.Data("User.voc"));
+    std::filesystem::remove(dir_.Data("User.bak"));
+    std::filesystem::remove(dir_.Data("Travel.voc"));
+    const std::string userFile = c.from == From::OwnFileDamaged ? VocFile({"mine"}) + "x" : VocFile({"mine"});
+    if (c.userFile) dir_.WriteFile("Data/User.voc", userFile);
+    if (c.from == From::ImportFailed) {
+      ASSERT_TRUE(LoadFile("User.voc", userFile));
+      table_.ImportVocabularyText(dir_.Data("missing.txd"), true);
+    } else {
+      settings_.Set(Settings::kVocabularyPath, dir_.Data(c.from == From::OwnFileDamaged ? "User.voc" : "Other.voc"));
+      EXPECT_FALSE(table_.LoadVocabulary());
+    }
+    EXPECT_TRUE(table_.FromFailedLoad());
+    EXPECT_EQ(table_.FileHoldsEntries(), c.userFile);
+    table_.AddVocabularyEntry("d", "", "");
+    const std::string table = table_.SaveBytes();
+    questions_.clear();
+    answers_ = {c.answer};
+    if (c.byCreate) {
+      ASSERT_TRUE(table_.CreateVocabulary("Travel", false));
+      EXPECT_FALSE(table_.FromFailedLoad());
+    } else {
+      ASSERT_TRUE(table_.SaveVocabulary());
+      EXPECT_EQ(table_.FromFailedLoad(), c.asks && !c.answer);
+    }
+    EXPECT_EQ(questions_, c.asks ? Texts{dir_.Data("User.voc")} : Texts{});
+    const bool replaced = !c.asks || c.answer;
+    EXPECT_EQ(dir_.ReadFile("Data/User.voc"), replaced ? table : userFile);
+    EXPECT_FALSE(table_.SaveVocabulary() && table_.VocabularyModified);
+    EXPECT_EQ(questions_.size(), c.asks ? 1u : 0u);  // the same changes are not asked about again
+    if (!c.byCreate && !replaced) {
+      // The table stays as it was; a new change asks anew.
+      EXPECT_EQ(table_.SaveBytes(), table);
+      table_.AddVocabularyEntry("e", "", "");
+      EXPECT_TRUE(table_.SaveVocabulary());
+      EXPECT_EQ(questions_.size(), 2u);
+      EXPECT_EQ(dir_.ReadFile("Data/User.voc"), userFile);
+    }
+  }
 }
 
 TEST_F(VocabularyFiles, ADamagedDefaultFileOrABackupAloneIsKeptToo) {

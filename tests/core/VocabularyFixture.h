@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,15 @@ inline std::string VocFile(const std::vector<std::string>& words) {
 
 class VocabularyFixture : public ::testing::Test {
  protected:
-  VocabularyFixture() : table_(settings_, dir_.path(), [this](const std::string& m) { messages_.push_back(m); }) {}
+  VocabularyFixture()
+      : table_(
+            settings_, dir_.path(), [this](const std::string& m) { messages_.push_back(m); },
+            [this](const std::string& path) {
+              questions_.push_back(path);
+              const bool yes = !answers_.empty() && answers_.front();
+              if (!answers_.empty()) answers_.pop_front();
+              return yes;
+            }) {}
 
   std::vector<std::string> Words() const {
     std::vector<std::string> words;
@@ -52,6 +61,10 @@ class VocabularyFixture : public ::testing::Test {
   TempDir dir_;
   Settings settings_;
   std::vector<std::string> messages_;
+  // The files the table asked to replace, and the answers given (no once
+  // they run out).
+  std::vector<std::string> questions_;
+  std::deque<bool> answers_;
   VocabularyTable table_;
 };
 

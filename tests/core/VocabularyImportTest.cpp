@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "LiteralVocabulary.h"
 #include "VocabularyFixture.h"
+#include "core/Cp1251.h"
 #include "core/TextFile.h"
+#include "core/Utf8.h"
 #include "core/vocabulary/WordOrder.h"
 
 namespace zelto {
@@ -23,6 +27,9 @@ using Texts = std::vector<std::string>;
 class VocabularyImport : public VocabularyFixture {
  protected:
   ImportResult Import(const std::string& text, bool intoNew) {
+    // A new file each time: truncating one the file system has not written
+    // out yet makes it write it out first, which makes long runs slow.
+    std::filesystem::remove(dir_.Data("in.txd"));
     dir_.WriteFile("Data/in.txd", text);
     return table_.ImportVocabularyText(dir_.Data("in.txd"), intoNew);
   }
@@ -116,16 +123,29 @@ TEST_F(VocabularyImport, StopsSilentlyAt49998Entries) {
 // ---------------------------------------------------------------------------
 // Generated tables against the literal algorithms
 
-// Words from a few characters that meet every corner of the ordering:
-// case pairs, blanks and "(" (so cut words fall out of order), signs that
-// sort after the letters, Cyrillic, and now and then an empty word.
+// Words that meet every corner of the ordering. A quarter are a few random
+// characters: case pairs, blanks and "(" (so cut words fall out of order),
+// signs that sort after the letters, Cyrillic, and now and then an empty
+// word. The others are built from a few stems, so that many words share
+// a cut word: phrases ("bank account"), notes right after a letter or after
+// a blank ("bank(city)", "bank (river)"), words that start with "(" or an
+// apostrophe.
 std::string RandomWord(std::mt19937& rng, bool allowEmpty) {
-  static const std::string alphabet = "aAbB  ((1[_~`\xE0\xC0\xB8\xA8)";
-  std::uniform_int_distribution<int> length(allowEmpty ? 0 : 1, 6);
-  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  auto pick = [&rng](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  if (pick(4) == 0) {
+    static const std::string alphabet = "aAbB  ((1[_~`'\xE0\xC0\xB8\xA8)";
+    std::string word;
+    const std::size_t n = allowEmpty ? pick(7) : 1 + pick(6);
+    for (std::size_t i = 0; i < n; ++i) word += alphabet[pick(alphabet.size())];
+    return word;
+  }
+  static const char* const stems[] = {"a", "ab", "b", "ba", "bank", "Bank", "c", "'s", "\xE0\xE1"};
+  static const char* const notes[] = {"(", "(city)", "(money)", " (river)", "(x", " (", "()"};
   std::string word;
-  const int n = length(rng);
-  for (int i = 0; i < n; ++i) word += alphabet[pick(rng)];
+  if (pick(8) == 0) word += pick(2) == 0 ? "(" : "'";
+  word += stems[pick(std::size(stems))];
+  if (pick(3) == 0) word += std::string(" ") + stems[pick(std::size(stems))];
+  if (pick(3) != 0) word += notes[pick(std::size(notes))];
   return word;
 }
 
@@ -138,80 +158,107 @@ void ExpectSameTable(const VocabularyTable& fast, const LiteralVocabulary& liter
   }
 }
 
-class VocabularyAgainstLiteral : public VocabularyImport, public ::testing::WithParamInterface<int> {};
-
-TEST_P(VocabularyAgainstLiteral, EveryOperationGivesTheLiteralResult) {
-  std::mt19937 rng(static_cast<unsigned>(GetParam()));
-  auto chance = [&rng](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
-  LiteralVocabulary literal;
-
-  // Start from a file as another program may have written it: any order,
-  // duplicates, empty words. Every other seed starts in order.
+// The bytes of a file as another program may have written it: any order,
+// duplicates, empty words; or in strict order as this program writes it.
+std::string RandomFile(std::mt19937& rng, bool inOrder) {
   std::vector<std::string> words;
   const int records = std::uniform_int_distribution<int>(1, 40)(rng);
-  for (int i = 0; i < records; ++i) words.push_back(RandomWord(rng, GetParam() % 2 == 0));
-  if (GetParam() % 2 == 1) {
+  for (int i = 0; i < records; ++i) words.push_back(RandomWord(rng, !inOrder));
+  if (inOrder) {
     std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return WordOrder(a, b) < 0; });
     words.erase(std::unique(words.begin(), words.end(),
                             [](const auto& a, const auto& b) { return WordOrder(a, b) == 0; }),
                 words.end());
   }
-  const std::string file = VocFile(words);
-  ASSERT_TRUE(table_.LoadBytes(file));
-  ASSERT_TRUE(literal.Load(file));
-  ExpectSameTable(table_, literal);
-
-  for (int step = 0; step < 400; ++step) {
-    SCOPED_TRACE(step);
-    const int kind = std::uniform_int_distribution<int>(0, 99)(rng);
-    if (kind < 45) {
-      const std::string word = (chance(20) ? " " : "") + RandomWord(rng, true);
-      const std::string translation = "t" + std::to_string(step);
-      const auto r = table_.AddVocabularyEntry(word, "p", translation);
-      literal.Add(word, "p", translation);
-      if (r.index >= 0) {
-        EXPECT_EQ(table_.VocabularyIndex, literal.index);
-      }
-    } else if (kind < 60) {
-      const int selected = std::uniform_int_distribution<int>(-1, literal.count)(rng);
-      const auto r = table_.DeleteVocabularyEntry(selected);
-      literal.Delete(selected);
-      EXPECT_EQ(r.select, r.removed ? literal.selected : -1);
-      EXPECT_EQ(table_.VocabularyIndex, literal.index);
-    } else if (kind < 97) {
-      const std::string key = (chance(20) ? "  " : "") + RandomWord(rng, true);
-      const auto r = table_.LookUpVocabulary(key);
-      const int expected = literal.LookUp(key);
-      EXPECT_EQ(r.done ? r.position : -1, expected) << "key '" << key << "'";
-    } else {
-      // Import: Windows-1251 text (the lone 0xC0 keeps it from being UTF-8).
-      std::string text = "\xC0\r\n";
-      std::vector<std::string> lines;
-      const int count = std::uniform_int_distribution<int>(0, 30)(rng);
-      for (int i = 0; i < count; ++i) {
-        std::string line = RandomWord(rng, true) + (chance(90) ? "=" : "") + "x" + std::to_string(i);
-        if (chance(5)) line = std::string(36, 'L') + line;
-        lines.push_back(line);
-        text += line + (chance(50) ? "\r\n" : "\n");
-      }
-      const bool intoNew = chance(30);
-      const int before = literal.messages;
-      messages_.clear();
-      const auto r = Import(text, intoNew);
-      literal.Import(lines, intoNew);
-      EXPECT_EQ(static_cast<int>(messages_.size()), literal.messages - before);
-      EXPECT_EQ(r.tooLong, literal.messages - before);
-      if (r.accepted > 0) {
-        EXPECT_EQ(table_.VocabularyIndex, literal.index);
-      }
-    }
-    ExpectSameTable(table_, literal);
-    if (HasFatalFailure()) return;
-  }
-  EXPECT_EQ(table_.SaveBytes().size(), std::max(literal.count, 1) * 203u);
+  return VocFile(words);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, VocabularyAgainstLiteral, ::testing::Range(1, 41));
+// Random runs of insertions, deletions, imports, loads and lookups, each
+// followed by the whole table and a lookup held against the literal scans.
+// One table serves every run, as one window's table serves every vocabulary
+// it opens.
+TEST_F(VocabularyImport, EveryOperationGivesTheLiteralResult) {
+  LiteralVocabulary literal;
+  for (int seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(static_cast<unsigned>(seed));
+    auto chance = [&rng](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
+
+    const std::string file = RandomFile(rng, seed % 2 == 1);
+    ASSERT_TRUE(table_.LoadBytes(file));
+    ASSERT_TRUE(literal.Load(file));
+    ExpectSameTable(table_, literal);
+
+    for (int step = 0; step < 200; ++step) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      const int kind = std::uniform_int_distribution<int>(0, 99)(rng);
+      if (kind < 45) {
+        const std::string word = (chance(20) ? " " : "") + RandomWord(rng, true);
+        const std::string translation = "t" + std::to_string(step);
+        const auto r = table_.AddVocabularyEntry(word, "p", translation);
+        literal.Add(word, "p", translation);
+        if (r.index >= 0) {
+          EXPECT_EQ(table_.VocabularyIndex, literal.index);
+        }
+      } else if (kind < 75) {
+        const int selected = std::uniform_int_distribution<int>(-1, literal.count)(rng);
+        const auto r = table_.DeleteVocabularyEntry(selected);
+        literal.Delete(selected);
+        EXPECT_EQ(r.select, r.removed ? literal.selected : -1);
+        EXPECT_EQ(table_.VocabularyIndex, literal.index);
+      } else if (kind < 93) {
+        const std::string key = (chance(20) ? "  " : "") + RandomWord(rng, true);
+        const auto r = table_.LookUpVocabulary(key);
+        const int expected = literal.LookUp(key);
+        EXPECT_EQ(r.done ? r.position : -1, expected) << "key '" << key << "'";
+      } else if (kind < 97) {
+        // Import: Windows-1251 text (the lone 0xC0 keeps it from being UTF-8).
+        // Such a text is read line by line, and a line of random bytes can be
+        // valid UTF-8 by itself ("\xE0\xB8\xA8"): the file holds such a line in UTF-8.
+        std::string text = "\xC0\r\n";
+        std::vector<std::string> lines;
+        const int count = std::uniform_int_distribution<int>(0, 30)(rng);
+        for (int i = 0; i < count; ++i) {
+          std::string line = RandomWord(rng, true) + (chance(90) ? "=" : "") + "x" + std::to_string(i);
+          if (chance(5)) line = std::string(36, 'L') + line;
+          lines.push_back(line);
+          const bool readAsUtf8 = utf8::IsValid(line) && cp1251::Decode(line) != line;
+          text += (readAsUtf8 ? cp1251::Decode(line) : line) + (chance(50) ? "\r\n" : "\n");
+        }
+        const bool intoNew = chance(30);
+        const int before = literal.messages;
+        messages_.clear();
+        const auto r = Import(text, intoNew);
+        literal.Import(lines, intoNew);
+        EXPECT_EQ(static_cast<int>(messages_.size()), literal.messages - before);
+        EXPECT_EQ(r.tooLong, literal.messages - before);
+        if (r.accepted > 0) {
+          EXPECT_EQ(table_.VocabularyIndex, literal.index);
+        }
+      } else {
+        // Another file, in order or not; now and then one that does not
+        // load and leaves the placeholder table.
+        const std::string bytes = chance(10) ? std::string(300, 'x') : RandomFile(rng, chance(50));
+        std::filesystem::remove(dir_.Data("other.voc"));
+        dir_.WriteFile("Data/other.voc", bytes);
+        settings_.Set(Settings::kVocabularyPath, dir_.Data("other.voc"));
+        EXPECT_EQ(table_.LoadVocabularyWithoutBackup(), literal.Load(bytes));
+      }
+      ExpectSameTable(table_, literal);
+      // Whatever the operation, the lookup sees the table as it now is: a
+      // key made up, or a row's word, or the start of one.
+      std::string key = RandomWord(rng, true);
+      if (literal.count > 0 && chance(50)) {
+        key = literal.Word(std::uniform_int_distribution<int>(0, literal.count - 1)(rng));
+        key.resize(std::uniform_int_distribution<std::size_t>(0, key.size())(rng));
+      }
+      const auto r = table_.LookUpVocabulary(key);
+      EXPECT_EQ(r.done ? r.position : -1, literal.LookUp(key)) << "key '" << key << "'";
+      if (HasFailure()) return;
+    }
+    EXPECT_EQ(table_.SaveBytes().size(), std::max(literal.count, 1) * 203u);
+  }
+}
 
 }  // namespace
 }  // namespace zelto

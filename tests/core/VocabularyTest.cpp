@@ -191,6 +191,24 @@ TEST_F(VocabularyTableTest, LookupSelectsTheEntryBeforeTheInsertionPointUnlessEx
   }
 }
 
+// "bank(city)" and "bank(money)" share the cut word "bank", which is below
+// the phrases between them: the lookup must follow the insertion of one and
+// the deletion of the other, and must never meet the deleted entry's record.
+TEST_F(VocabularyTableTest, LookupFollowsAnInsertAndADeleteOfEntriesWithTheSameCutWord) {
+  table_.CreateVocabulary("V", false);
+  table_.DeleteVocabularyEntry(0);
+  Add({"apple", "bank", "bank account", "bank holiday", "bank manager", "bank(money)", "cat", "dog", "egg"});
+  table_.AddVocabularyEntry("bank(city)", "", "");
+  ASSERT_TRUE(table_.DeleteVocabularyEntry(6).removed);
+  ASSERT_EQ(Words(), (Texts{"apple", "bank", "bank account", "bank holiday", "bank manager", "bank(city)", "cat",
+                            "dog", "egg"}));
+  const std::pair<std::string, int> cases[] = {
+      {"apple", 0}, {"a", 0}, {"b", 1}, {"bank", 1}, {"bank manager", 5}, {"cat", 6}, {"zz", 7}};
+  for (const auto& [key, position] : cases) {
+    EXPECT_EQ(table_.LookUpVocabulary(key).position, position) << key;
+  }
+}
+
 TEST_F(VocabularyTableTest, LookupScrollsOneAboveFromRowFiveOnAndNeedsTwoEntries) {
   table_.CreateVocabulary("V", false);
   EXPECT_FALSE(table_.LookUpVocabulary("a").done);

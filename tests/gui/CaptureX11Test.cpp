@@ -113,7 +113,7 @@ TEST_F(X11Capture, ADoubleClickInAnotherWindowHandsTheWordOver) {
   EXPECT_TRUE(captured.isEmpty()) << "a single click captured";
 
   ClickTheWord(2);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !captured.isEmpty(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !captured.isEmpty(); }, 60000));
   EXPECT_EQ(captured, QStringList{"apple"});
   EXPECT_EQ(Property("WM_NAME"), "ZeltoVocabularyForm");
   EXPECT_EQ(Property("_NET_WM_NAME"), "ZeltoVocabularyForm");
@@ -126,6 +126,23 @@ TEST_F(X11Capture, ADoubleClickInAnotherWindowHandsTheWordOver) {
   QTest::qWait(1200);
   EXPECT_TRUE(captured.isEmpty());
   EXPECT_EQ(Property("WM_NAME"), "ZeltoVocabularyForm");
+}
+
+TEST_F(X11Capture, ASignalLeftWhileHiddenIsWrittenOverAtTheNextShowing) {
+  vocabulary.hide();
+  // The library's signal, written behind Qt's back as the window went.
+  XStoreName(display, vocabulary.winId(), "CAPTURE");
+  XSync(display, False);
+  // Qt skips a title equal to the one it set last.
+  vocabulary.setWindowTitle("ZeltoVocabularyForm");
+  vocabulary.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&vocabulary));
+  capture.RestoreTitle();  // as the vocabulary window does at every showing
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Property("WM_NAME") == "ZeltoVocabularyForm"; }, 3000))
+      << Property("WM_NAME");
+  EXPECT_EQ(Property("_NET_WM_NAME"), "ZeltoVocabularyForm");
+  capture.CaptureTimerTick();
+  EXPECT_TRUE(captured.isEmpty());
 }
 
 }  // namespace

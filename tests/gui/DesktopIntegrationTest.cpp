@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -94,8 +96,10 @@ TEST_F(PrivateHome, FindsTheFoldersByTheXdgRules) {
 }
 
 TEST_F(PrivateHome, EveryStepPutsItsFilesWhereTheDesktopLooks) {
-  // A font the learner installed before stays as it is.
+  // A font the learner installed before stays as it is; a launcher of an
+  // earlier installation gives way to this one.
   Put(home + "/data/fonts/Zeltbc__.ttf", "the learner's own copy");
+  Put(home + "/Arbeitsfläche/Zelto5.desktop", "[Desktop Entry]\nExec=/old/folder/Zelto5\n");
   auto desktop = Desktop();
   EXPECT_EQ(desktop.WriteFolderEntries(program), DesktopFailures{});
   EXPECT_EQ(desktop.InstallFonts(program), DesktopFailures{});
@@ -157,12 +161,66 @@ TEST_F(PrivateHome, AFileThatCannotBeWrittenIsNamedAndTheRestIsWritten) {
 
 TEST_F(PrivateHome, AFolderAnEntryCannotStartIsRefusedButTheHelpLinkIsWritten) {
   const QString odd = Q(dir.path()) + "/a=b";
-  const auto failures = Desktop().WriteFolderEntries(odd);
+  auto desktop = Desktop();
+  const auto failures = desktop.WriteFolderEntries(odd);
   ASSERT_EQ(failures.size(), 1);
   EXPECT_EQ(failures[0].file, odd + "/Shortcuts/Zelto5.desktop");
   EXPECT_TRUE(failures[0].reason.contains("\"=\""));
   EXPECT_FALSE(QFileInfo::exists(odd + "/Shortcuts/Zelto5.desktop"));
   EXPECT_EQ(Validate(odd + "/Shortcuts/Zelto5_Help.desktop"), QString());
+
+  // The menu folder's own entry carries no program, so "=" is no obstacle:
+  // the menu still shows the folder with the help link in it.
+  EXPECT_EQ(desktop.AddToMenu(odd), DesktopFailures{});
+  const QString directory = home + "/data/desktop-directories/zelto5.directory";
+  EXPECT_TRUE(Bytes(directory).contains("Icon=" + odd.toUtf8() + "/Help/icons/zelto-256.png\n"));
+  EXPECT_EQ(Validate(directory), QString());
+  EXPECT_EQ(QDir(home + "/data/applications/Zelto5").entryList(QDir::Files), QStringList{"Zelto5_Help.desktop"});
+}
+
+// The launcher as the desktop's own loader reads it (GLib, through gio
+// launch), written for folders that hold each character a path may hold: the
+// program starts in its folder, with no stray arguments. A folder the format
+// cannot carry is refused by name instead.
+TEST_F(PrivateHome, TheDesktopsOwnLoaderStartsTheProgramFromEveryFolder) {
+  const QString gio = QStandardPaths::findExecutable("gio");
+  ASSERT_FALSE(gio.isEmpty()) << "gio (Debian package libglib2.0-bin) is needed";
+  const struct {
+    const char* name;
+    bool refused;
+  } cases[] = {
+      {"plain", false},      {"a blank", false},   {"a \"quote\"", false}, {"it's", false},
+      {"back\\slash", false}, {"$HOME", false},     {"`date`", false},      {"(x)", false},
+      {"#x", false},         {"a;b", false},       {"a&b", false},         {"~x", false},
+      {"100%", false},       {"%u %f", false},     {"Программы", false},   {"del\x7f", true},
+  };
+  const QString out = Q(dir.path()) + "/started.txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = Q(dir.path()) + "/" + QString::fromUtf8(c.name);
+    // A stand-in program that says where it started and with how many
+    // arguments.
+    Put(folder + "/Zelto5", "#!/bin/sh\n{ pwd -P; printf '%s\\n' \"$0\" \"$#\"; } >'" + out.toUtf8() +
+                                ".part' && mv '" + out.toUtf8() + ".part' '" + out.toUtf8() + "'\n");
+    ASSERT_TRUE(QFile::setPermissions(folder + "/Zelto5", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString entry = folder + "/Shortcuts/Zelto5.desktop";
+    const auto failures = Desktop().WriteFolderEntries(folder);
+    if (c.refused) {
+      EXPECT_TRUE(std::any_of(failures.begin(), failures.end(), [&](const auto& f) { return f.file == entry; }));
+      EXPECT_FALSE(QFileInfo::exists(entry));
+      continue;
+    }
+    ASSERT_EQ(failures, DesktopFailures{});
+    QFile::remove(out);
+    QProcess launch;
+    launch.setProcessChannelMode(QProcess::MergedChannels);
+    launch.start(gio, {"launch", entry});
+    ASSERT_TRUE(launch.waitForFinished(20000));
+    EXPECT_EQ(launch.exitCode(), 0) << launch.readAll().toStdString() << Bytes(entry).toStdString();
+    for (int i = 0; i < 100 && !QFileInfo::exists(out); ++i) QThread::msleep(100);
+    EXPECT_EQ(Bytes(out).toStdString(),
+              (QFile::encodeName(folder) + "\n" + QFile::encodeName(folder + "/Zelto5") + "\n0\n").toStdString());
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/exercises/SessionRules.h"
 #include "editor/GlossaryUnit.h"
 #include "editor/PhoneticKeyboard.h"
+#include "editor/WordListUnit.h"
 #include "platform/QtText.h"
 #include "shell/IconUnit.h"
 #include "shell/MainUnit.h"
@@ -165,7 +166,9 @@ TEST(GlossaryWindow, CaptionsFollowTheInterfaceLanguageWithTheirLefts) {
 }
 
 TEST(GlossaryWindow, EnterMovesThroughTheFieldsAndInsertsFromTheTranslation) {
-  EditorRun r({{"apple", "apl", "a"}});
+  // German words, Russian translations: each field has a layout of its own.
+  EditorRun r({{"apple", "apl", "a"}}, "De", "Ru");
+  const std::string& active = r.run.layouts->active;
   r.InEditor([&] {
     auto* f = r.form();
     int returns = 0;
@@ -175,13 +178,16 @@ TEST(GlossaryWindow, EnterMovesThroughTheFieldsAndInsertsFromTheTranslation) {
     f->Edit1->clear();
     Type(f->Edit1, " cat \r");
     EXPECT_EQ(f->ActiveField, 0);
+    EXPECT_EQ(active, "00000409");
     EXPECT_EQ(f->focusWidget(), f->Edit2);
     f->Edit2->clear();
     Type(f->Edit2, "kat\r");
     EXPECT_EQ(f->ActiveField, 2);
+    EXPECT_EQ(active, "00000419");
     EXPECT_EQ(f->focusWidget(), f->Edit3);
     f->Edit3->clear();
     Type(f->Edit3, QString::fromUtf8("кот\r"));
+    EXPECT_EQ(active, "00000407");
     EXPECT_EQ(r.Lines(), QStringList({"apple", "cat"}));
     EXPECT_EQ(r.Selected(), 1);
     EXPECT_EQ(f->CurrentEntry, 2);
@@ -191,6 +197,20 @@ TEST(GlossaryWindow, EnterMovesThroughTheFieldsAndInsertsFromTheTranslation) {
     EXPECT_EQ(f->ActiveField, 1);
     EXPECT_TRUE(f->LookupMode);
     EXPECT_EQ(returns, 0);
+
+    // With no word, Enter in the translation inserts nothing but still goes
+    // back to the word.
+    r.ClickLine(0);
+    f->Edit1->clear();
+    r.ClickField(f->Edit3);
+    f->Edit3->setFocus();
+    ASSERT_EQ(active, "00000419");
+    Type(f->Edit3, "\r");
+    EXPECT_EQ(r.Lines(), QStringList({"apple", "cat"}));
+    EXPECT_EQ(f->focusWidget(), f->Edit1);
+    EXPECT_EQ(f->ActiveField, 1);
+    EXPECT_EQ(active, "00000407");
+    EXPECT_TRUE(f->LookupMode);
   });
   const WordEntry stored = r.list().GetEntry(2);
   EXPECT_EQ(stored.word, "cat");
@@ -225,9 +245,11 @@ TEST(GlossaryWindow, TypingAWordMovesTheListToTheFirstEntryNotSmaller) {
       int line;
       const char* transcription;
     } steps[] = {
-        {"b", 1, "bea"},  {"e", 1, "bea"}, {"e", 2, "bi:"}, {"z", 3, "dom"},
+        {" b", 1, "bea"},  // the leading blank does not count
+        {"e", 1, "bea"}, {"e", 2, "bi:"}, {"z", 3, "dom"},
         {"\b\b\b", 1, "bea"}, {"\b", 0, "apl"},
         {QString::fromUtf8("ДОМА"), 3, "dom"},  // greater than every word: the last
+        {" ", 3, "dom"},  // nor does a trailing one
     };
     for (const auto& step : steps) {
       Type(f->Edit1, step.keys);
@@ -235,7 +257,7 @@ TEST(GlossaryWindow, TypingAWordMovesTheListToTheFirstEntryNotSmaller) {
       EXPECT_EQ(r.Selected(), step.line);
       EXPECT_EQ(f->Edit2->text(), step.transcription);
     }
-    EXPECT_EQ(f->Edit1->text(), QString::fromUtf8("ДОМА"));  // the word stays as typed
+    EXPECT_EQ(f->Edit1->text(), QString::fromUtf8(" ДОМА "));  // the word stays as typed
 
     // After a click on a line, editing the word leaves the list alone until
     // the word field is clicked again.
@@ -293,6 +315,42 @@ TEST(GlossaryWindow, InsertPlacesInOrderReplacesOnEqualWordAndIgnoresABlankWord)
   });
 }
 
+TEST(GlossaryWindow, TextsOfTheListAreShownWholeAndGoBackUncut) {
+  // The list keeps 128 characters, two more than the learner may type.
+  const std::string word(128, 'w'), transcription(128, 't'), translation(128, 'r');
+  EditorRun r({{"a", "", ""}, {word, transcription, translation}});
+  const QStringList whole = {QString(128, 'w'), QString(128, 't'), QString(128, 'r')};
+  r.InEditor([&] {
+    auto* f = r.form();
+    r.ClickLine(1);
+    EXPECT_EQ(r.Fields(), whole) << "a line clicked";
+    f->Edit3->setFocus();
+    Type(f->Edit3, "\r");  // insert: the entry as it is, not a second one
+    EXPECT_EQ(f->Label9->text(), "2");
+
+    r.ClickField(f->Edit1);
+    f->Edit1->clear();
+    Type(f->Edit1, "b");
+    EXPECT_EQ(r.Selected(), 1);
+    EXPECT_EQ(f->Edit2->text(), whole[1]) << "the word typed";
+    EXPECT_EQ(f->Edit3->text(), whole[2]) << "the word typed";
+
+    f->ReadListClick();
+    f->ReadTimerTick();
+    EXPECT_EQ(r.Fields(), whole) << "the list read";
+    f->ReadListClick();
+
+    // Typing keeps to its limit.
+    r.ClickLine(0);
+    EXPECT_EQ(f->Edit1->maxLength(), 126);
+  });
+  ASSERT_EQ(r.list().EntryCount, 2);
+  const WordEntry stored = r.list().GetEntry(2);
+  EXPECT_EQ(stored.word, word);
+  EXPECT_EQ(stored.transcription, transcription);
+  EXPECT_EQ(stored.translation, translation);
+}
+
 TEST(GlossaryWindow, InsertIntoAFullListSelectsNothing) {
   std::vector<Word> words;
   for (int i = 0; i < TVoc::kMaxEntries; ++i) {
@@ -329,7 +387,7 @@ TEST(GlossaryWindow, DeleteSelectsThePreviousEntryOrTheNewFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EditorRun r(c.words);
+    EditorRun r(c.words, "Ru", "De");  // no field shares the transcription's layout
     r.InEditor([&] {
       auto* f = r.form();
       if (c.deleteLine >= 0) {
@@ -342,6 +400,10 @@ TEST(GlossaryWindow, DeleteSelectsThePreviousEntryOrTheNewFirst) {
       EXPECT_EQ(r.Selected(), c.selected);
       EXPECT_EQ(f->Label9->text(), QString::number(c.lines.size()));
       if (c.deleteLine >= 0) EXPECT_EQ(r.Fields(), c.fields);
+      // An entry shown after the delete: the transcription's layout, yet
+      // the word field recorded as the active one.
+      const bool shown = c.deleteLine >= 0 && !c.lines.isEmpty();
+      EXPECT_EQ(r.run.layouts->activations, shown ? QStringList({"00000409"}) : QStringList());
       EXPECT_EQ(f->ActiveField, 1);
     });
     EXPECT_EQ(r.list().EntryCount, c.lines.size());
@@ -400,18 +462,21 @@ TEST(GlossaryWindow, ReadingGoesRoundTheListWithAPauseByWordLength) {
   }
 }
 
-TEST(GlossaryWindow, ReadWordSpeaksTheWordField) {
+TEST(GlossaryWindow, ReadWordSpeaksTheWordFieldTrimmed) {
   EditorRun r;
   r.run.speech->voices = {"first"};
   r.run.context->settings.Set(Settings::kVoice, "0");
   r.InEditor([&] {
     auto* f = r.form();
     f->Image2->Click();
-    f->Edit1->clear();
-    f->Image2->Click();
+    for (const char* typed : {"  pear ", "   ", ""}) {  // blanks alone are not spoken
+      f->Edit1->setText(typed);
+      f->Image2->Click();
+    }
   });
-  ASSERT_EQ(r.run.speech->texts.size(), 1u);
+  ASSERT_EQ(r.run.speech->texts.size(), 2u);
   EXPECT_EQ(r.run.speech->texts[0].bytes, "apple");
+  EXPECT_EQ(r.run.speech->texts[1].bytes, "pear");
 }
 
 TEST(GlossaryWindow, TheVocabularyWindowWorksBesideTheEditor) {
@@ -428,7 +493,7 @@ TEST(GlossaryWindow, TheVocabularyWindowWorksBesideTheEditor) {
     f->Image14->Click();
     r.ClickField(f->Edit1);
     f->Edit1->clear();
-    Type(f->Edit1, "ca");
+    Type(f->Edit1, " ca");
     f->Edit2->setText(" kat ");
     f->Edit3->setText("c");
     f->Image33->Click();  // auto-add off: the vocabulary is not asked
@@ -437,12 +502,14 @@ TEST(GlossaryWindow, TheVocabularyWindowWorksBesideTheEditor) {
     f->Image33->Click();
   });
   EXPECT_EQ(vocabulary->calls,
-            QStringList({"close", "begin companion", "add apple | apl | a", "look up ", "look up c", "look up ca",
+            QStringList({"close", "begin companion", "add apple | apl | a", "look up ", "look up ", "look up c", "look up ca",
                          "look up dog", "add dog | kat | c", "end companion", "show"}));
   EXPECT_EQ(r.list().EntryCount, 3);
 }
 
-TEST(GlossaryWindow, LeavingEndsTheCompanionOrClosesTheVocabularyWhenMinimised) {
+// Every way out also puts back the learner's keyboard layout: the editor's
+// layouts hold for the whole desktop.
+TEST(GlossaryWindow, LeavingEndsTheCompanionOrClosesTheVocabularyWhenMinimisedAndPutsTheLayoutBack) {
   const struct {
     const char* name;
     bool open;
@@ -470,9 +537,12 @@ TEST(GlossaryWindow, LeavingEndsTheCompanionOrClosesTheVocabularyWhenMinimised) 
     r.run.context->VocabularyOpen = c.open;
     vocabulary->table.VocabularyModified = c.modified;
     auto* bar = &r.run.context->Get<TIconForm>();
+    const std::string& layout = r.run.layouts->active;
     r.InEditor([&] {
       auto* f = r.form();
       f->ReadListClick();
+      r.ClickField(f->Edit3);  // the translation: Russian
+      ASSERT_EQ(layout, "00000419");
       f->move(170, 120);
       if (c.how == 0) f->Image63->Click();
       if (c.how == 3) f->close();
@@ -481,6 +551,7 @@ TEST(GlossaryWindow, LeavingEndsTheCompanionOrClosesTheVocabularyWhenMinimised) 
         WhenVisible(bar, [&] {
           EXPECT_EQ(bar->RestoreTarget, RestoreTarget::Glossary);
           EXPECT_FALSE(f->isVisible());
+          EXPECT_EQ(layout, FakeKeyboardLayouts::kLearners);
           bar->close();
         });
         f->Image23->Click();
@@ -491,6 +562,7 @@ TEST(GlossaryWindow, LeavingEndsTheCompanionOrClosesTheVocabularyWhenMinimised) 
       EXPECT_FALSE(f->Timer1->isActive());
     });
     EXPECT_EQ(vocabulary->calls, c.calls);
+    EXPECT_EQ(layout, FakeKeyboardLayouts::kLearners);
     EXPECT_EQ(r.run.context->Main.QuitRequested, c.quit);
     EXPECT_EQ(r.run.context->settings[Settings::kLeft], "170");
     EXPECT_EQ(r.run.context->settings[Settings::kTop], "120");
@@ -525,15 +597,19 @@ TEST(GlossaryWindow, PhoneticKeysAppendToTheTranscriptionOnlyWhileItIsTheActiveF
     f->Edit2->clear();
     f->Keyboard->BackspaceKey->click();
     EXPECT_EQ(f->Edit2->text(), "");
-    // The keys go past the typing limit.
+    // The keys go past the typing limit and past what the list keeps, and
+    // Bk Sp takes one character off there too.
     f->Edit2->setText(QString(126, 'a'));
     r.Key("e");
     EXPECT_EQ(f->Edit2->text().size(), 127);
+    for (int i = 0; i < 3; ++i) r.Key("e");
+    f->Keyboard->BackspaceKey->click();
+    EXPECT_EQ(f->Edit2->text(), QString(126, 'a') + "eee");
     // The translation field active: nothing.
     r.ClickField(f->Edit3);
     r.Key("e");
     f->Keyboard->BackspaceKey->click();
-    EXPECT_EQ(f->Edit2->text().size(), 127);
+    EXPECT_EQ(f->Edit2->text().size(), 129);
   });
 }
 
@@ -642,6 +718,42 @@ TEST(GlossaryWindow, TheAutoKeyboardBoxStopsAndRestartsTheSwitching) {
   // The box keeps its state for the next showing.
   r.form()->CheckBox1->setChecked(false);
   r.InEditor([&] { EXPECT_FALSE(r.form()->CheckBox1->isChecked()); });
+}
+
+TEST(GlossaryWindow, EveryShowingStartsWithoutLookupAndWithoutTheIndicator) {
+  EditorRun r;
+  for (int showing = 1; showing <= 2; ++showing) {
+    SCOPED_TRACE(showing);
+    r.InEditor([&] {
+      auto* f = r.form();
+      EXPECT_FALSE(f->LookupMode);
+      EXPECT_FALSE(f->Label11->isVisible());
+      r.ClickField(f->Edit1);
+      ASSERT_TRUE(f->LookupMode);
+      ASSERT_TRUE(f->Label11->isVisible());
+    });
+  }
+}
+
+TEST(GlossaryWindow, ImportShowsTheAddedEntriesInTheEditor) {
+  EditorRun r({{"b", "1", "x"}});
+  r.run.dir.WriteFile("in.txt", "a  =  one\r\nc  =  three\r\n");
+  r.run.prompt->fileNames.push_back(FromUtf8(r.run.dir.path() + "/in.txt"));
+  auto* text = &r.run.context->Get<TWordListForm>();
+  r.InEditor([&] {
+    auto* f = r.form();
+    WhenVisible(text, [&] {
+      text->SpeedButton1->click();  // Load Text
+      text->SpeedButton3->click();  // Add to Word List
+      EXPECT_EQ(r.Lines(), QStringList({"a", "b", "c"}));
+      EXPECT_EQ(f->Label9->text(), "3");
+      EXPECT_EQ(r.Fields(), QStringList({"", "", ""}));
+      text->Button1->click();
+    });
+    f->Image10->Click();
+    EXPECT_FALSE(text->isVisible());
+  });
+  EXPECT_EQ(r.list().EntryCount, 3);
 }
 
 TEST(GlossaryWindow, RefillShowsTheListAfreshWithEmptyFields) {

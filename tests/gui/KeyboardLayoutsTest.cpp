@@ -1,7 +1,7 @@
 // Keyboard layouts on X: the group a layout identifier finds among the
 // user's configured layouts and the group handed to the lock, against a
-// rules value the test sets; and, where the X server in use has two groups,
-// the same against the server.
+// rules value the test sets; the user's group put back; and, where the X
+// server in use has two groups, the same against the server.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -49,12 +49,58 @@ TEST(XkbKeyboardLayouts, LoadFindsTheConfiguredGroupAndActivateLocksIt) {
   EXPECT_FALSE(layouts.Load("00000409").has_value());
 }
 
+TEST(XkbKeyboardLayouts, RestoreLocksTheGroupTheUserHadBeforeTheFirstLock) {
+  std::optional<int> group = 2;  // the user's: German
+  std::vector<int> locked;
+  auto lock = [&](int g) {
+    locked.push_back(g);
+    group = g;
+  };
+  {
+    XkbKeyboardLayouts layouts({[] { return std::optional<std::string>("evdev\0pc105\0us,ru,de\0\0"s); }, lock,
+                                [&] { return group; }});
+    const auto us = layouts.Load("00000409");
+    const auto ru = layouts.Load("00000419");
+    layouts.Restore();  // nothing locked yet: nothing to put back
+    layouts.Activate(std::nullopt);
+    layouts.Restore();
+    EXPECT_EQ(locked, std::vector<int>{});
+
+    layouts.Activate(us);
+    layouts.Activate(ru);
+    layouts.Restore();
+    layouts.Restore();  // once only
+    EXPECT_EQ(locked, (std::vector<int>{0, 1, 2}));
+
+    // The user's own choice made since is the one the next restore keeps.
+    group = 1;
+    locked.clear();
+    layouts.Activate(us);
+    layouts.Restore();
+    EXPECT_EQ(locked, (std::vector<int>{0, 1}));
+
+    // A group that cannot be read is not guessed.
+    group.reset();
+    locked.clear();
+    layouts.Activate(ru);
+    layouts.Restore();
+    EXPECT_EQ(locked, std::vector<int>{1});
+
+    // Going with a group of its own locked, it puts the user's back.
+    group = 2;
+    locked.clear();
+    layouts.Activate(us);
+  }
+  EXPECT_EQ(locked, (std::vector<int>{0, 2}));
+}
+
 TEST(XkbKeyboardLayouts, OffTheXServerNothingLoads) {
   if (QGuiApplication::platformName() == "xcb") GTEST_SKIP() << "Qt runs on X here";
   EXPECT_FALSE(XkbKeyboardLayouts::QtDisplayServer().has_value());
   const auto layouts = CreateSystemKeyboardLayouts();
   EXPECT_FALSE(layouts->Load("00000409").has_value());
   layouts->Activate(std::nullopt);
+  layouts->Restore();
 }
 
 TEST(XkbKeyboardLayouts, LocksTheGroupOnTheXServer) {
@@ -73,10 +119,14 @@ TEST(XkbKeyboardLayouts, LocksTheGroupOnTheXServer) {
   XkbKeyboardLayouts layouts(*server);
   XkbStateRec before{};
   XkbGetState(display, XkbUseCoreKbd, &before);
+  XkbLockGroup(display, XkbUseCoreKbd, 0);  // the user's group, for the test
   layouts.Activate(layouts.Load(*second));
   XkbStateRec state{};
   XkbGetState(display, XkbUseCoreKbd, &state);
   EXPECT_EQ(state.locked_group, 1);
+  layouts.Restore();
+  XkbGetState(display, XkbUseCoreKbd, &state);
+  EXPECT_EQ(state.locked_group, 0);
   XkbLockGroup(display, XkbUseCoreKbd, before.locked_group);
   XFlush(display);
 }

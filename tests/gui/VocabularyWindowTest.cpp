@@ -2,22 +2,30 @@
 // box, the companion state, word capture's controls, and what the main
 // window and the icon bar do with it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GlsBuilder.h"
 #include "GuiTestSupport.h"
+#include "ScriptedTitle.h"
 #include "TextTableCheck.h"
 #include "core/Settings.h"
 #include "core/vocabulary/VocabularyTable.h"
+#include "editor/GlossaryUnit.h"
 #include "shell/IconUnit.h"
 #include "shell/MainUnit.h"
 #include "vocabulary/AddVocUnit.h"
@@ -88,14 +96,26 @@ struct VocRun {
     run.prompt->fileNames.push_back(QString::fromStdString(run.dir.path() + "/" + relative));
     auto& dialog = run.context->Get<TAddVocForm>();
     const bool imports = QString::fromStdString(relative).endsWith(".txd", Qt::CaseInsensitive);
+    QPointer<QTimer> waiting;
     if (imports) {
-      WhenVisible(&dialog, [&dialog, intoActive, accept] {
+      waiting = WhenVisible(&dialog, [&dialog, intoActive, accept] {
         if (dialog.CheckBox1->isChecked() != intoActive) dialog.CheckBox1->click();
         (accept ? dialog.Button1 : dialog.Button2)->click();
       });
     }
     voc().Image16->Click();
     QApplication::processEvents();
+    delete waiting;  // the command may have stopped before the dialog
+  }
+  // Creates a vocabulary through the dialog, the box "Add / Create new" as given.
+  void Create(const QString& name, bool keep) {
+    auto& dialog = run.context->Get<TNewVocForm>();
+    WhenVisible(&dialog, [&dialog, name, keep] {
+      dialog.Edit1->setText(name);
+      dialog.CheckBox1->setChecked(keep);
+      dialog.Button1->click();
+    });
+    voc().Image22->Click();
   }
 
   AppRun run{kNow};
@@ -276,6 +296,11 @@ TEST_F(VocabularyWindow, ImportSaysHowManyCharactersBecameQuestionMarks) {
   ASSERT_EQ(run.prompt->messages.size(), 1);
   EXPECT_TRUE(run.prompt->messages[0].startsWith("3 characters")) << run.prompt->messages[0].toStdString();
   EXPECT_EQ(table().Entry(4).translation, "???");  // after "cat"
+  // One is singular.
+  run.dir.WriteFile("Data/Sign.txd", "tau=\u03c4\n");
+  OpenFile("Data/Sign.txd");
+  ASSERT_EQ(run.prompt->messages.size(), 2);
+  EXPECT_EQ(run.prompt->messages[1], "1 character that the vocabulary cannot hold was replaced by \"?\".");
 }
 
 TEST_F(VocabularyWindow, OpenLoadsAVocabularyAndBacksItUp) {
@@ -297,19 +322,11 @@ TEST_F(VocabularyWindow, CreateMakesANewVocabularyOnlyWithAName) {
   Start();
   Open();
   auto& dialog = run.context->Get<TNewVocForm>();
-  auto create = [&](const QString& name, bool keep) {
-    WhenVisible(&dialog, [&dialog, name, keep] {
-      dialog.Edit1->setText(name);
-      dialog.CheckBox1->setChecked(keep);
-      dialog.Button1->click();
-    });
-    voc().Image22->Click();
-  };
-  create("", false);
+  Create("", false);
   EXPECT_EQ(voc().ListWords(), (QStringList{"apple", "avocado", "bank", "cat"}));
   EXPECT_EQ(run.context->settings[Settings::kVocabularyPath], run.dir.Data("User.voc"));
 
-  create("Travel", false);
+  Create("Travel", false);
   EXPECT_EQ(voc().ListWords(), QStringList{"a"});
   EXPECT_EQ(voc().Label5->text(), "Travel - 1 wd.");
   EXPECT_EQ(run.context->settings[Settings::kVocabularyPath], run.dir.Data("Travel.voc"));
@@ -320,9 +337,121 @@ TEST_F(VocabularyWindow, CreateMakesANewVocabularyOnlyWithAName) {
   // An existing vocabulary is replaced only when the learner agrees.
   voc().ShowVocabulary();
   run.prompt->answers = {false};
-  create("User", true);
+  Create("User", true);
   EXPECT_EQ(run.prompt->questions.size(), 1);
   EXPECT_EQ(voc().Label5->text(), "Travel - 1 wd.");
+}
+
+TEST_F(VocabularyWindow, CreatingUnderTheActiveNameAsksBeforeItsEntriesGo) {
+  const QStringList fruit{"apple", "avocado", "bank", "cat"};
+  const struct {
+    const char* name;
+    bool keep;
+    bool answer;
+    bool asks;
+    QStringList words;
+  } cases[] = {
+      {"emptied, No", false, false, true, fruit},
+      {"emptied, Yes", false, true, true, {"a"}},
+      {"entries kept: nothing is replaced", true, true, false, fruit},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VocRun r;
+    r.Start();
+    r.Open();
+    r.run.prompt->answers = {c.answer};
+    r.Create("User", c.keep);
+    const QString question = Tr(VocabularyText::ReplaceVocabulary, 0).arg("User");
+    EXPECT_EQ(r.run.prompt->questions, c.asks ? QStringList{question} : QStringList{});
+    EXPECT_EQ(r.voc().ListWords(), c.words);
+    r.voc().Image63->Click();
+    EXPECT_EQ(r.run.dir.ReadFile("Data/User.voc").size(), c.words.size() * 203u);
+  }
+}
+
+// The commands that replace the table or end the program save it first;
+// when that save fails (the message has been shown) they stop, and the
+// table stays in memory, modified, until a save succeeds.
+TEST_F(VocabularyWindow, AFailedSaveStopsWhatWouldReplaceOrDropTheTable) {
+  const auto inMode = [](VocRun& r, WindowId id, PictureButton* modeButton,
+                         std::function<void(ModeForm&)> action) {
+    auto* window = static_cast<ModeForm*>(r.run.context->Window(id));
+    ASSERT_NE(window, nullptr);
+    bool ran = false;
+    WhenVisible(window, [&ran, window, action] {
+      ran = true;
+      action(*window);
+    });
+    modeButton->Click();
+    EXPECT_TRUE(ran);
+  };
+  const struct {
+    const char* name;
+    std::function<void(VocRun&)> command;
+  } cases[] = {
+      {"open a .voc",
+       [](VocRun& r) {
+         r.run.dir.WriteFile("Data/Other.voc", VocFile({{"zebra", "", "z"}}));
+         r.OpenFile("Data/Other.voc");
+       }},
+      {"import into a new vocabulary",
+       [](VocRun& r) {
+         r.run.dir.WriteFile("Travel.txd", "elk=x\n");
+         r.OpenFile("Travel.txd", false);
+       }},
+      {"create", [](VocRun& r) { r.Create("Travel", false); }},
+      {"x of the vocabulary window", [](VocRun& r) { r.voc().Image4->Click(); }},
+      {"Exit", [](VocRun& r) { r.main().Image49->Click(); }},
+      {"close button of the main window", [](VocRun& r) { r.main().Image4->Click(); }},
+      {"main window closed from outside", [](VocRun& r) { r.run.Close(); }},
+      {"close of the word list editor",
+       [&](VocRun& r) {
+         inMode(r, WindowId::Glossary, r.main().Image31, [](ModeForm& editor) {
+           static_cast<TGlossaryForm&>(editor).Image13->Click();
+           EXPECT_TRUE(editor.isVisible());
+           if (editor.isVisible()) editor.Image63->Click();
+         });
+       }},
+      {"close of an exercise",
+       [&](VocRun& r) {
+         inMode(r, WindowId::Spelling, r.main().Image40, [](ModeForm& exercise) { exercise.Image5->Click(); });
+       }},
+  };
+  GlsBuilder words("En", "Ru");
+  for (const char* w : {"one", "two"}) words.Entry(w, "", "x", kNow);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VocRun r;
+    r.run.dir.WriteFile("Data/Words.gls", words.Bytes());
+    r.run.WriteCatalogue({"Words"});
+    r.Start();
+    r.run.OpenList("Words");
+    r.Open();
+    r.voc().Edit1->setText("dog");
+    r.voc().Image19->Click();
+    const std::string file = r.run.dir.Data("User.voc");
+    ASSERT_EQ(chmod(file.c_str(), 0444), 0);  // the learner made it read-only
+
+    c.command(r);
+    EXPECT_FALSE(r.run.quit);
+    EXPECT_TRUE(r.main().isVisible());
+    EXPECT_TRUE(r.voc().isVisible());
+    EXPECT_TRUE(r.table().VocabularyModified);
+    EXPECT_EQ(r.voc().ListWords(), (QStringList{"apple", "avocado", "bank", "cat", "dog"}));
+    EXPECT_EQ(r.run.context->settings[Settings::kVocabularyPath], file);
+    EXPECT_FALSE(r.run.prompt->messages.isEmpty());
+    for (const QString& message : r.run.prompt->messages) {
+      EXPECT_TRUE(message.startsWith("Cannot write file " + QString::fromStdString(file)))
+          << message.toStdString();
+    }
+
+    // Once the file can be written again, the end of the program saves it.
+    ASSERT_EQ(chmod(file.c_str(), 0644), 0);
+    r.main().Image49->Click();
+    EXPECT_TRUE(r.run.quit);
+    EXPECT_EQ(r.run.dir.ReadFile("Data/User.voc").size(), 5 * 203u);
+  }
 }
 
 TEST_F(VocabularyWindow, CompanionModeLeavesOnlyTheUnlockedCommands) {
@@ -463,6 +592,87 @@ TEST_F(VocabularyWindow, ReadWantsAVoice) {
   EXPECT_EQ(run.prompt->messages, QStringList{"Select a Voice."});
 }
 
+// After a failed load (the first one, at the showing, or an "open" of
+// another file) the window shows the placeholder table, bound to User.voc.
+// Whatever changes it (insert, the editor adding) and whatever saves it
+// (close, the program's end, the companion window closing, create, open),
+// it replaces the learner's User.voc only after a yes, and it is asked once.
+TEST_F(VocabularyWindow, ATableFromAFailedLoadReplacesTheLearnersFileOnlyAfterAYes) {
+  enum class Failed { FirstLoad, Open };
+  enum class Change { None, Insert, EditorAdds };
+  enum class Save { Close, ProgramEnd, CompanionEnds, Create, OpenOther };
+  const struct {
+    const char* name;
+    Failed failed;
+    Change change;
+    Save save;
+    bool answer;
+    bool asks;
+  } cases[] = {
+      {"open failed, insert, close, no", Failed::Open, Change::Insert, Save::Close, false, true},
+      {"open failed, insert, close, yes", Failed::Open, Change::Insert, Save::Close, true, true},
+      {"first load failed, editor adds, program ends, no", Failed::FirstLoad, Change::EditorAdds, Save::ProgramEnd,
+       false, true},
+      {"open failed, companion adds, companion ends, no", Failed::Open, Change::EditorAdds, Save::CompanionEnds,
+       false, true},
+      {"open failed, insert, create, no", Failed::Open, Change::Insert, Save::Create, false, true},
+      {"open failed, insert, open another, no", Failed::Open, Change::Insert, Save::OpenOther, false, true},
+      {"open failed, no change, close", Failed::Open, Change::None, Save::Close, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VocRun r;
+    r.Start();
+    const std::string userFile = VocFile(kFruit) + (c.failed == Failed::FirstLoad ? "damaged" : "");
+    r.run.dir.WriteFile("Data/User.voc", userFile);
+    r.Open();
+    if (c.failed == Failed::Open) r.OpenFile("Data/Missing.voc");
+    ASSERT_EQ(r.voc().ListWords(), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(r.run.prompt->messages, QStringList{"Cannot open Vocabulary"});
+
+    if (c.save == Save::CompanionEnds) {
+      r.voc().hide();
+      r.voc().BeginCompanion();
+    }
+    if (c.change == Change::Insert) {
+      r.voc().Edit1->setText("dog");
+      r.voc().Image19->Click();
+    }
+    if (c.change == Change::EditorAdds) r.voc().AddEntry("dog", "", "x");
+    const std::string table = r.table().SaveBytes();
+    r.run.prompt->answers = {c.answer};
+    auto& dialog = r.run.context->Get<TNewVocForm>();
+    switch (c.save) {
+      case Save::Close: r.voc().Image63->Click(); break;
+      case Save::ProgramEnd: r.main().Image49->Click(); break;
+      case Save::CompanionEnds: r.voc().EndCompanion(); break;
+      case Save::Create:
+        WhenVisible(&dialog, [&dialog] {
+          dialog.Edit1->setText("Travel");
+          dialog.CheckBox1->setChecked(false);
+          dialog.Button1->click();
+        });
+        r.voc().Image22->Click();
+        EXPECT_EQ(r.voc().Label5->text(), "Travel - 1 wd.");
+        break;
+      case Save::OpenOther:
+        r.run.dir.WriteFile("Data/Other.voc", VocFile({{"zebra", "", "z"}}));
+        r.OpenFile("Data/Other.voc");
+        EXPECT_EQ(r.voc().ListWords(), QStringList{"zebra"});
+        break;
+    }
+    // The program's end asks nothing more.
+    if (!r.run.quit) r.main().Image49->Click();
+    ASSERT_TRUE(r.run.quit);
+    EXPECT_EQ(r.run.prompt->questions.size(), c.asks ? 1 : 0);
+    if (c.asks && !r.run.prompt->questions.isEmpty()) {
+      EXPECT_TRUE(r.run.prompt->questions[0].contains(QString::fromStdString(r.run.dir.Data("User.voc"))))
+          << r.run.prompt->questions[0].toStdString();
+    }
+    EXPECT_EQ(r.run.dir.ReadFile("Data/User.voc"), c.answer ? table : userFile);
+  }
+}
+
 TEST_F(VocabularyWindow, CaptureFollowsItsBoxAndTheWindowsVisibility) {
   Start();
   Open();
@@ -498,6 +708,49 @@ TEST_F(VocabularyWindow, ACaptureReplacesTheLookupTextAndLooksItUp) {
   EXPECT_TRUE(voc().Edit1->text().isEmpty());
   EXPECT_EQ(voc().SelectedRow(), 0);
   EXPECT_TRUE(run.prompt->messages.isEmpty());  // "sound" is off: nothing read, nothing asked
+}
+
+// The capture library writes its signal into the X window's title behind
+// Qt's back; a signal left there while capture was not watching is no
+// capture once the window is shown again or capture is switched on again.
+TEST_F(VocabularyWindow, ASignalLeftInTheTitleIsNoCaptureLater) {
+  const struct {
+    const char* name;
+    void (*leaveAndComeBack)(TVocabularyForm&, QString& title);
+  } cases[] = {
+      {"shown again",
+       [](TVocabularyForm& voc, QString& title) {
+         voc.hide();
+         title = "CAPTURE";
+         voc.ShowVocabulary();
+       }},
+      {"capture switched on again",
+       [](TVocabularyForm& voc, QString& title) {
+         voc.CheckBox1->click();
+         title = "CAPTURE";
+         voc.CheckBox1->click();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    VocRun r;
+    r.Start();
+    r.Open();
+    QString title = TVocabularyForm::kWindowTitle;
+    QStringList writes;
+    WordCapture& capture = r.voc().Capture();
+    capture.SetTitle(std::make_unique<ScriptedTitle>(&title, &writes));
+    capture.SetHookCalls({[] {}, [] {}});
+    QApplication::clipboard()->setText("bank");
+    r.voc().CheckBox1->click();
+
+    c.leaveAndComeBack(r.voc(), title);
+    EXPECT_EQ(title, TVocabularyForm::kWindowTitle);
+    capture.CaptureTimerTick();
+    EXPECT_TRUE(r.voc().Edit1->text().isEmpty()) << "captured " << r.voc().Edit1->text().toStdString();
+    EXPECT_EQ(r.voc().SelectedRow(), 0);
+  }
+  QApplication::clipboard()->setText(QString());
 }
 
 TEST_F(VocabularyWindow, TextBoxesRefuseWhatTheCodePageCannotHold) {

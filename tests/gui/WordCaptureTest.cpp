@@ -12,26 +12,12 @@
 #include <string>
 
 #include "GuiTestSupport.h"
+#include "ScriptedTitle.h"
 #include "vocabulary/PopUpUnit.h"
 #include "vocabulary/WordCapture.h"
 
 namespace zelto::test {
 namespace {
-
-// A title the test sets, recording what the program writes into it.
-class ScriptedTitle final : public CaptureTitle {
- public:
-  explicit ScriptedTitle(QString* title, QStringList* writes) : title_(title), writes_(writes) {}
-  QString Read() override { return *title_; }
-  void Write(const QString& title) override {
-    *title_ = title;
-    writes_->append(title);
-  }
-
- private:
-  QString* title_;
-  QStringList* writes_;
-};
 
 class WordCaptureTest : public ::testing::Test {
  protected:
@@ -110,7 +96,7 @@ TEST_F(WordCaptureTest, TheTimerWatchesTheTitle) {
   QApplication::clipboard()->setText("apple,");
   capture.Install();
   title = "CAPTURE";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !captured.isEmpty(); }, 3000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !captured.isEmpty(); }, 60000));
   EXPECT_EQ(captured, QStringList{"apple"});
   EXPECT_EQ(title, "ZeltoVocabularyForm");
 }

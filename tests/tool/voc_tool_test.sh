@@ -37,6 +37,22 @@ dump=$("$tool" voc-dump merged.voc)
 expect_line "$dump" $'0\t?ber\t\tx'
 expect_line "$dump" $'1\tapple\t\tApfel'
 expect_line "$dump" $'4\tCAT\t\tKatze'
+# A vocabulary to add to that does not load: an error, and nothing written,
+# least of all over the vocabulary itself.
+head -c 500 out.voc >damaged.voc
+mkdir folder.voc
+for into in missing.voc folder.voc damaged.voc; do
+  for out in result.voc "$into"; do
+    [ "$out" = folder.voc ] && continue
+    before=$(md5sum "$into" 2>/dev/null || true)
+    if "$tool" voc-import more.txd "$out" --into "$into" 2>err.txt; then
+      fail "voc-import --into $into must fail" "$(cat err.txt)"
+    fi
+    expect_line "$(cat err.txt)" "Cannot open Vocabulary"
+    [ "$out" = "$into" ] || [ ! -e "$out" ] || fail "voc-import --into $into wrote $out"
+    [ "$(md5sum "$into" 2>/dev/null || true)" = "$before" ] || fail "voc-import --into $into changed it"
+  done
+done
 printf 'nothing here\n' >empty.txd
 "$tool" voc-import empty.txd one.voc
 [ "$("$tool" voc-dump one.voc)" = $'0\ta\t\tfirst letter of alphabet' ] || fail "empty import must save a"

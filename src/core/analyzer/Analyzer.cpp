@@ -7,9 +7,9 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "core/CountForms.h"
 #include "core/FileError.h"
 #include "core/TextFile.h"
-#include "core/Utf8.h"
 
 namespace zelto::analyzer {
 
@@ -159,44 +159,6 @@ std::uint64_t PairKey(std::uint32_t shorter, std::int32_t word) {
   return (std::uint64_t{shorter} << 32) | static_cast<std::uint32_t>(word);
 }
 
-// The text's bytes as Windows-1251: UTF-8 converted when the whole text is
-// valid UTF-8 (a byte order mark skipped), else taken as they are. Counts the
-// characters that have no byte in the code page.
-AnsiString ToCodePage(std::string_view bytes, std::size_t& replaced) {
-  constexpr std::string_view kBom = "\xEF\xBB\xBF";
-  if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
-  AnsiString out(bytes.size(), '\0');
-  char* to = out.data();
-  std::size_t missing = 0;
-  for (std::size_t pos = 0; pos < bytes.size();) {
-    std::uint64_t eight;
-    if (pos + 8 <= bytes.size() && (std::memcpy(&eight, bytes.data() + pos, 8), (eight & 0x8080808080808080ull) == 0)) {
-      std::memcpy(to, &eight, 8);
-      to += 8;
-      pos += 8;
-      continue;
-    }
-    const auto c = static_cast<unsigned char>(bytes[pos]);
-    if (c < 0x80) {
-      *to++ = static_cast<char>(c);
-      ++pos;
-      continue;
-    }
-    const std::size_t start = pos;
-    const char32_t cp = utf8::Next(bytes, pos);
-    if (cp == 0xFFFD && pos - start != 3) {  // not UTF-8: the bytes are the code page's
-      replaced = 0;
-      return AnsiString(bytes);
-    }
-    const int byte = cp1251::FromUnicode(cp);
-    if (byte < 0) ++missing;
-    *to++ = byte < 0 ? '?' : static_cast<char>(byte);
-  }
-  out.resize(static_cast<std::size_t>(to - out.data()));
-  replaced = missing;
-  return out;
-}
-
 }  // namespace
 
 void FrequencyList::Erase(std::size_t index) {
@@ -207,9 +169,10 @@ void FrequencyList::Erase(std::size_t index) {
 PreparedText PrepareText(std::string_view bytes, Progress* progress) {
   Progress none;
   Progress& shown = Or(progress, none);
-  if (const auto end = bytes.find('\x1A'); end != std::string_view::npos) bytes = bytes.substr(0, end);
   PreparedText result;
-  const AnsiString text = ToCodePage(bytes, result.replaced);
+  auto decoded = DecodeToCodePage(bytes, TextEnd::AtCtrlZ);
+  result.replaced = decoded.replaced;
+  const AnsiString text = std::move(decoded.text);
   shown.Show(2, 1);
 
   // One pass over the lines does what the rules do in turn: trim each line,
@@ -581,13 +544,15 @@ CreatedList CreateWordList(const AnsiString& prepared, bool words, bool phrases,
 }
 
 std::string ReplacedMessage(std::size_t replaced) {
-  return std::to_string(replaced) + (replaced == 1 ? " character" : " characters") +
-         " of the text cannot be shown in the list's code page and were read as \"?\".";
+  const bool one = CountFormOf(replaced, 0) == CountForm::One;
+  return std::to_string(replaced) + (one ? " character" : " characters") +
+         " of the text cannot be shown in the list's code page and " + (one ? "was" : "were") + " read as \"?\".";
 }
 
 std::string LeftOutMessage(std::size_t leftOut) {
+  const bool one = CountFormOf(leftOut, 0) == CountForm::One;
   return "The list holds at most " + std::to_string(kListCapacity) + " words and phrases: the " +
-         std::to_string(leftOut) + " ranked lowest were left out.";
+         std::to_string(leftOut) + " ranked lowest " + (one ? "was" : "were") + " left out.";
 }
 
 }  // namespace zelto::analyzer

@@ -30,9 +30,9 @@ struct PreparedText {
   std::size_t replaced = 0;   // characters the code page has no byte for, read as "?"
 };
 
-// A text file's bytes (UTF-8 when valid, else Windows-1251) made ready for
-// counting. Lines end at CR or CR LF; a lone LF stays and becomes a blank; a
-// 0x1A byte ends the text.
+// A text file's bytes, decoded as every text file is (DecodeText), made
+// ready for counting. Lines end at CR or CR LF; a lone LF stays and becomes
+// a blank; a 0x1A character ends the text.
 PreparedText PrepareText(std::string_view fileBytes, Progress* progress = nullptr);
 
 // The same from a file. Throws FileError naming the file and the reason.
@@ -104,8 +104,9 @@ struct CreatedList {
 CreatedList CreateWordList(const AnsiString& prepared, bool words, bool phrases,
                            Progress* progress = nullptr);
 
-// Messages for what the rules above do not say: characters read as "?"
-// and entries beyond the list's capacity.
+// Messages of the command-line tool for what the rules above do not say:
+// characters read as "?" and entries beyond the list's capacity (the window
+// has its own, in both interface languages).
 std::string ReplacedMessage(std::size_t replaced);
 std::string LeftOutMessage(std::size_t leftOut);
 

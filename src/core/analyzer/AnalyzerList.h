@@ -67,17 +67,23 @@ class Mask {
 struct LoadedMask {
   Mask mask;
   bool fromFile = false;      // false: the file could not be read, the default mask
+  // Why a mask file that is there could not be read; empty when it was read
+  // or is not there. Such a file is the learner's and is never written over.
+  std::string unreadable;
   std::size_t replaced = 0;   // characters read as "?"
 };
 
 // The mask file's path in the program folder.
 std::string MaskPath(const std::string& baseDir);
+// The mask file read as every text file is; a missing or unreadable file
+// gives the default mask.
 LoadedMask LoadMask(const std::string& path);
 // Writes one line per entry, UTF-8 with CR LF. Throws FileError.
 void SaveMask(const std::string& path, const Mask& mask);
 
 // Removes, for each mask entry in order, the first entry whose lower-cased
-// text equals it exactly.
+// text equals it exactly. Stopped through progress, it leaves the list as it
+// was; so do Translate and WordsToAdd.
 void ApplyMask(FrequencyList& list, const Mask& mask, Progress* progress = nullptr);
 
 // A vocabulary entry as translation needs it, in the vocabulary's order.

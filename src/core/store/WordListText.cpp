@@ -73,9 +73,7 @@ ReadResult ReadLines(const std::string& path) {
     throw FileError(path, "Cannot read file " + path + ": " +
                               (error != 0 ? std::strerror(error) : "not a readable text file"));
   }
-  // The whole text in the code page at once: line ends are the same bytes
-  // in both encodings.
-  auto encoded = cp1251::Encode(DecodeText(*bytes));
+  auto encoded = DecodeToCodePage(*bytes);
   return {SplitLines(encoded.text), encoded.replaced};
 }
 

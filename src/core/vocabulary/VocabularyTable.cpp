@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
@@ -53,6 +54,22 @@ std::string BackupOf(std::string_view path) {
   return backup + ".bak";
 }
 
+// Two paths name the same directory entry: the same name in the same folder,
+// however the folders are spelt.
+bool SameEntry(const std::string& a, const std::string& b) {
+  auto entry = [](const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    char* real = ::realpath(folder.c_str(), nullptr);
+    if (!real) return path;
+    std::string resolved = std::string(real) + "/" + name;
+    std::free(real);
+    return resolved;
+  };
+  return entry(a) == entry(b);
+}
+
 // Anything at the path that may be the learner's: a non-empty file, or
 // something that cannot be inspected.
 bool HoldsData(const std::string& path) {
@@ -74,8 +91,12 @@ struct VocabularyTable::Storage {
   std::array<Key, kSlotCount> keys;
 };
 
-VocabularyTable::VocabularyTable(Settings& settings, std::string baseDir, MessageSink report)
-    : settings_(settings), baseDir_(std::move(baseDir)), report_(std::move(report)) {}
+VocabularyTable::VocabularyTable(Settings& settings, std::string baseDir, MessageSink report,
+                                 ReplaceQuestion askReplace)
+    : settings_(settings),
+      baseDir_(std::move(baseDir)),
+      report_(std::move(report)),
+      askReplace_(std::move(askReplace)) {}
 
 VocabularyTable::~VocabularyTable() = default;
 
@@ -191,11 +212,6 @@ VocabularyTable::Id VocabularyTable::MaxStop(Id a, Id b) const {
   return CompareBytes(Key(a), Key(b)) >= 0 ? a : b;
 }
 
-bool VocabularyTable::SameStop(Id a, Id b) const {
-  if (Key(a).empty() || Key(b).empty()) return Key(a).empty() == Key(b).empty();
-  return Key(a) == Key(b);
-}
-
 VocabularyTable::Id VocabularyTable::MinCut(Id a, Id b) const {
   return CompareBytes(CutKey(a), CutKey(b)) <= 0 ? a : b;
 }
@@ -218,6 +234,13 @@ int VocabularyTable::InsertPosition(std::string_view key) const {
   return static_cast<int>(it - prefixMax_.begin());
 }
 
+// Every structure entry is exactly what RebuildSearch would make of its
+// neighbour and its row, record for record (ties go to the earlier row). So
+// an update may stop at the first entry that comes out as the same record:
+// all entries beyond it were made from that record and stay right. Stopping
+// at an entry that only compares equal would leave entries beyond it naming
+// a record that is no longer there, or that is reused for another word.
+
 // A row goes in where the prefix maxima first reach its word, so the maximum
 // there is the new word itself and every later maximum stays what it was.
 // The suffix minima change before the row until one comes out as it was.
@@ -229,28 +252,27 @@ void VocabularyTable::InsertRow(int at, Id id) {
   const std::size_t n = order_.size();
   for (std::size_t i = k + 1; i-- > 0;) {
     const Id v = i + 1 == n ? order_[i] : MinCut(order_[i], suffixMin_[i + 1]);
-    if (i < k && CutKey(v) == CutKey(suffixMin_[i])) break;
+    if (i < k && v == suffixMin_[i]) break;
     suffixMin_[i] = v;
   }
 }
 
-// A structure entry may still name the removed record, which is about to be
-// reused: the recomputation goes on until it passes the last such entry.
+// The removed record is never the result of a recomputation, so every entry
+// that named it is replaced before the update can stop.
 void VocabularyTable::RemoveRow(int at) {
   const auto k = static_cast<std::size_t>(at);
-  const Id removed = order_[k];
   order_.erase(order_.begin() + at);
   prefixMax_.erase(prefixMax_.begin() + at);
   suffixMin_.erase(suffixMin_.begin() + at);
   const std::size_t n = order_.size();
   for (std::size_t i = k; i < n; ++i) {
     const Id v = i == 0 ? order_[0] : MaxStop(prefixMax_[i - 1], order_[i]);
-    if (prefixMax_[i] != removed && SameStop(v, prefixMax_[i])) break;
+    if (v == prefixMax_[i]) break;
     prefixMax_[i] = v;
   }
   for (std::size_t i = std::min(k, n); i-- > 0;) {
     const Id v = i + 1 == n ? order_[i] : MinCut(order_[i], suffixMin_[i + 1]);
-    if (suffixMin_[i] != removed && CutKey(v) == CutKey(suffixMin_[i])) break;
+    if (v == suffixMin_[i]) break;
     suffixMin_[i] = v;
   }
 }
@@ -349,6 +371,7 @@ ImportResult VocabularyTable::ImportVocabularyText(const std::string& path, bool
 
   errno = 0;
   const auto bytes = ReadFileBytes(path);
+  if (intoNew) fromFailedLoad_ = !bytes;
   if (!bytes) {
     const int error = errno;
     Report("Cannot read file " + path + (error != 0 ? std::string(": ") + std::strerror(error) : ""));
@@ -454,6 +477,7 @@ bool VocabularyTable::CreateVocabulary(std::string_view name, bool keepEntries) 
     SetPlaceholders(1);
     VocabularyIndex = 0;
   }
+  fromFailedLoad_ = false;
   SetHeaderLabel(false);
   return true;
 }
@@ -509,8 +533,9 @@ bool VocabularyTable::LoadVocabularyWithoutBackup() {
   if (settings_[Settings::kVocabularyPath] == "0") settings_.Set(Settings::kVocabularyPath, DefaultPath());
   EnsureAllocated();
   const std::string path = FilePath();
-  const auto bytes = ReadFileBytes(path, std::size_t{kSlotCount} * vocabulary::kRecordSize);
+  const auto bytes = ReadFileBytes(path, std::size_t{kSlotCount} * vocabulary::kRecordSize, loadedStamp_);
   const bool loaded = bytes && LoadBytes(*bytes);
+  fromFailedLoad_ = !loaded;
   if (!loaded) {
     settings_.Set(Settings::kVocabularyPath, DefaultPath());
     Report(kCannotOpenMessage);
@@ -536,21 +561,24 @@ bool VocabularyTable::LoadVocabulary() {
   return loaded;
 }
 
-// The backup as a new name for the file just loaded, put in place by a
-// rename so that the previous backup stays whole until then. A later save
+// The backup as a new name for the file just loaded (at the end of its
+// links), put in place by a rename so that the previous backup stays whole
+// until then and a link at the .bak is replaced, not followed. A later save
 // of the vocabulary renames a new file over it, which leaves the backup
-// alone. False when the file system cannot do it; the caller then writes.
+// alone. False when the file system cannot do it or the file is no longer
+// the one read; the caller then writes the backup.
 bool VocabularyTable::LinkBackup() const {
-  const std::string source = FilePath();
+  if (BackupIsTheVocabulary()) return false;
   const std::string backup = BackupPath();
-  if (source == backup) return true;
   const std::string temp = backup + ".tmp-link-" + std::to_string(::getpid());
   ::unlink(temp.c_str());
-  if (::link(source.c_str(), temp.c_str()) != 0) return false;
-  if (::rename(temp.c_str(), backup.c_str()) != 0) {
+  if (::linkat(AT_FDCWD, FilePath().c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
+  if (StampOf(temp) != loadedStamp_ || ::rename(temp.c_str(), backup.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }
+  // A .bak that already was a name of the file makes the rename do nothing.
+  ::unlink(temp.c_str());
   const auto slash = backup.find_last_of('/');
   const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : backup.substr(0, slash));
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -559,6 +587,16 @@ bool VocabularyTable::LinkBackup() const {
     ::close(fd);
   }
   return true;
+}
+
+// The .bak is the very file a save replaces: the vocabulary's path is a
+// link to it, or line 2 names the .bak itself.
+bool VocabularyTable::BackupIsTheVocabulary() const {
+  try {
+    return SameEntry(LinkTarget(FilePath()), BackupPath());
+  } catch (const FileError&) {
+    return false;  // the save will say what is wrong with the path
+  }
 }
 
 std::string VocabularyTable::SaveBytes() const {
@@ -577,8 +615,16 @@ std::string VocabularyTable::SaveBytes() const {
   return bytes;
 }
 
+bool VocabularyTable::FileHoldsEntries() const { return HoldsData(FilePath()); }
+
 bool VocabularyTable::SaveVocabulary() {
   if (!VocabularyModified) return true;
+  if (fromFailedLoad_ && FileHoldsEntries() && !(askReplace_ && askReplace_(FilePath()))) {
+    // The learner keeps the file. Asking again at every later save of the
+    // same table would only repeat the question: a new change asks anew.
+    VocabularyModified = false;
+    return true;
+  }
   if (order_.empty()) SetPlaceholders(1);
   try {
     WriteFileSafely(FilePath(), SaveBytes());
@@ -587,12 +633,18 @@ bool VocabularyTable::SaveVocabulary() {
     return false;
   }
   VocabularyModified = false;
+  fromFailedLoad_ = false;
   return true;
 }
 
 bool VocabularyTable::BackupVocabulary() {
+  if (BackupIsTheVocabulary()) {
+    Report("Cannot write file " + BackupPath() + ": a save of " + FilePath() +
+           " writes that file, so it cannot keep a backup");
+    return false;
+  }
   try {
-    WriteFileSafely(BackupPath(), SaveBytes());
+    WriteFileSafely(BackupPath(), SaveBytes(), Links::Replace);
   } catch (const FileError& e) {
     Report(e.what());
     return false;

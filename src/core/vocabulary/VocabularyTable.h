@@ -21,6 +21,7 @@
 
 #include "core/Cp1251.h"
 #include "core/Settings.h"
+#include "core/TextFile.h"
 #include "core/vocabulary/VocabularyRecord.h"
 
 namespace zelto {
@@ -79,10 +80,16 @@ class VocabularyTable {
 
   // Receives the messages the operations report, in UTF-8.
   using MessageSink = std::function<void(const std::string& utf8)>;
+  // Asks the learner whether the table may replace the file at the path
+  // (UTF-8), which holds entries although the table is no copy of it; true
+  // for yes.
+  using ReplaceQuestion = std::function<bool(const std::string& path)>;
 
   // Settings line 2 is the active vocabulary's path; baseDir is the folder
   // holding Data/. Nothing big is allocated until the table is first used.
-  VocabularyTable(Settings& settings, std::string baseDir, MessageSink report = {});
+  // Without a question, the answer is no.
+  VocabularyTable(Settings& settings, std::string baseDir, MessageSink report = {},
+                  ReplaceQuestion askReplace = {});
   ~VocabularyTable();
   VocabularyTable(const VocabularyTable&) = delete;
   VocabularyTable& operator=(const VocabularyTable&) = delete;
@@ -126,17 +133,31 @@ class VocabularyTable {
   // records or above 50,001 records is not loaded: "Cannot open Vocabulary",
   // line 2 becomes the default file and the table the three placeholder
   // entries a, b, c. Those are marked modified and backed up only when
-  // neither the default file nor its backup holds anything, so they never
-  // replace the learner's entries unless the learner changes something.
+  // neither the default file nor its backup holds anything; a save of them,
+  // changed or not, replaces a file with entries only when the learner says
+  // so (see SaveVocabulary).
   bool LoadVocabulary();
   // The same without the backup, for readers that must leave files alone.
   bool LoadVocabularyWithoutBackup();
   // Writes the table to line 2's file when modified (an empty table first
   // becomes the one entry "a"). A failed write is reported naming the file
   // and the reason; the previous file stays, and so does the modified flag.
+  // A table from a failed load replaces a file that holds entries only when
+  // the learner answers yes; on no, the file stays, the table is left as it
+  // is but counts as saved, and true is returned (nothing failed).
   bool SaveVocabulary();
-  // Writes the table to the .bak file, whether modified or not; failures
-  // are reported.
+  // The table did not come from line 2's file: a load failed (the
+  // placeholder table, and whatever was done to it since), or an import
+  // into a new vocabulary could not read its text. Cleared by a load, an
+  // import into a new vocabulary, creation and a save the learner agreed to.
+  bool FromFailedLoad() const { return fromFailedLoad_; }
+  // Line 2's file holds something a save would replace: a file that is not
+  // empty, or something that cannot be inspected.
+  bool FileHoldsEntries() const;
+  // Writes the table to the .bak file, whether modified or not; a link at
+  // the .bak is replaced, never written through. Failures are reported, and
+  // so is a .bak that the vocabulary's path leads to (a save would replace
+  // it).
   bool BackupVocabulary();
 
   // Inserts at the word's place in WordOrder, or overwrites the entry with
@@ -183,6 +204,7 @@ class VocabularyTable {
                   std::string_view translation);
   void StoreKey(Id id);
   bool LinkBackup() const;
+  bool BackupIsTheVocabulary() const;
   const vocabulary::RecordBytes& RecordAt(int i) const;
   Id NewId();
 
@@ -191,7 +213,6 @@ class VocabularyTable {
   std::string_view CutKey(Id id) const;
   bool StopLess(Id id, std::string_view key) const;
   Id MaxStop(Id a, Id b) const;
-  bool SameStop(Id a, Id b) const;
   Id MinCut(Id a, Id b) const;
   int InsertPosition(std::string_view key) const;
   void InsertRow(int at, Id id);
@@ -204,9 +225,12 @@ class VocabularyTable {
   Settings& settings_;
   std::string baseDir_;
   MessageSink report_;
+  ReplaceQuestion askReplace_;
+  bool fromFailedLoad_ = false;
   std::string headerLabel_;
   std::uint64_t revision_ = 0;
   bool loadedAsWritten_ = false;  // the last file loaded needed no normalising
+  FileStamp loadedStamp_;         // and which file it was
   std::unique_ptr<Storage> storage_;
   std::vector<Id> order_;   // the entries' records in table order
   std::vector<Id> free_;    // records given back by deletions
