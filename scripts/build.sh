@@ -18,12 +18,9 @@ if [[ ${1:-} == --sanitize ]]; then
   shift
   build=${ZELTO_ASAN_BUILD_DIR:-$root/build-asan}
   targets=("$@")
-  # -O1 keeps the sanitizers' reports faithful to the source at a lower
-  # compile cost than -O2; line tables are all their stack traces need. Edge
-  # coverage guides the fuzzer; tracing every integer comparison as well
-  # would cost the .gls target over half its speed for little guidance
-  # (these formats hold lengths and counts, not magic numbers, and libFuzzer
-  # still watches memcmp and strcmp).
+  # One tree for the sanitizer tests and the fuzz targets: the core is
+  # compiled once, with the fuzzer's coverage (see CMakeLists.txt), and both
+  # link it. The benchmarks measure nothing under the sanitizers.
   export CC=clang CXX=clang++
   options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_SANITIZE=ON -DZELTO_FUZZ=ON -DZELTO_BENCH=OFF)
 else

@@ -13,7 +13,7 @@
 # crashes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-all_targets=(fuzz_gls fuzz_settings fuzz_analyzer fuzz_voc fuzz_txd)
+all_targets=(fuzz_gls fuzz_settings fuzz_analyzer fuzz_voc fuzz_txd fuzz_mask fuzz_wordlist_text fuzz_catalogue)
 seconds=20
 declare -A chosen=()
 order=()
