@@ -110,15 +110,6 @@ TAnalyzerForm::TAnalyzerForm(AppContext& context)
     if (part) part->hide();
   }
   Image63->SetEnabled(false);
-  // Minimising closes the vocabulary window first; the mask is kept for the
-  // close.
-  disconnect(Image12, &PictureButton::activated, this, nullptr);
-  connect(Image12, &PictureButton::activated, this, [this] {
-    if (ctx_.VocabularyOpen) {
-      if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->CloseVocabulary();
-    }
-    MinimiseToIconBar();
-  });
 
   // Counters and the sort, font and progress row.
   Label6 = Counter(this, "Label6", QRect(30, 58, 56, 16), theme::kWhite);
@@ -306,6 +297,13 @@ void TAnalyzerForm::FormShow() {
     if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->BeginCompanion();
   }
   if (!maskNotice_.isEmpty()) ctx_.Prompt().Message(std::exchange(maskNotice_, QString()));
+}
+
+// The mask is kept for the close.
+void TAnalyzerForm::BeforeMinimising() {
+  if (ctx_.VocabularyOpen) {
+    if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->CloseVocabulary();
+  }
 }
 
 void TAnalyzerForm::FormClose() {
