@@ -52,6 +52,37 @@ constexpr std::array<BiText, static_cast<std::size_t>(T::Count)> kTexts = [] {
   set(T::MaskListHint, Single("Double-click the word to delete it "));
 
   set(T::TextFilter, Single("Text files (*.txt *.TXT)"));
+  set(T::TextCharactersReplaced,
+      Counted("%1 character of the text cannot be shown in the list's code page and was read as \"?\".",
+              "%1 characters of the text cannot be shown in the list's code page and were read as \"?\".",
+              "%1 символ текста, которого нет в кодовой странице списка, прочитан как \"?\".",
+              "%1 символа текста, которых нет в кодовой странице списка, прочитаны как \"?\".",
+              "%1 символов текста, которых нет в кодовой странице списка, прочитаны как \"?\"."));
+  // %2: the mask file's path.
+  set(T::MaskCharactersReplaced,
+      Counted("%1 character of the mask file %2 cannot be shown in the list's code page and was read as \"?\". "
+              "The file is written again only when the mask is changed.",
+              "%1 characters of the mask file %2 cannot be shown in the list's code page and were read as \"?\". "
+              "The file is written again only when the mask is changed.",
+              "%1 символ файла маски %2, которого нет в кодовой странице списка, прочитан как \"?\". "
+              "Файл будет записан заново, только если маска изменится.",
+              "%1 символа файла маски %2, которых нет в кодовой странице списка, прочитаны как \"?\". "
+              "Файл будет записан заново, только если маска изменится.",
+              "%1 символов файла маски %2, которых нет в кодовой странице списка, прочитаны как \"?\". "
+              "Файл будет записан заново, только если маска изменится."));
+  // %1: the mask file's path, %2: why it could not be read.
+  set(T::MaskUnreadable,
+      Both("The mask file %1 could not be read (%2). The mask starts as \"a\", \"and\", \"the\", and the file is "
+           "left as it is.",
+           "Не удалось прочитать файл маски %1 (%2). Маска начинается со слов \"a\", \"and\", \"the\", а файл "
+           "остаётся как есть."));
+  // %2: the list's capacity.
+  set(T::EntriesLeftOut,
+      Counted("The list holds at most %2 words and phrases: the %1 ranked lowest was left out.",
+              "The list holds at most %2 words and phrases: the %1 ranked lowest were left out.",
+              "Наибольшая длина списка: %2. %1 запись с самым низким рейтингом не вошла в список.",
+              "Наибольшая длина списка: %2. %1 записи с самым низким рейтингом не вошли в список.",
+              "Наибольшая длина списка: %2. %1 записей с самым низким рейтингом не вошли в список."));
   set(T::ProgressName, Single("Progress"));
   return t;
 }();

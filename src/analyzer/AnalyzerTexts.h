@@ -1,5 +1,6 @@
 // The texts of the analyzer window, in both interface languages. The fixed
-// English captions and hints, and the Russian-only font hint, have one form.
+// English captions and hints, and the Russian-only font hint, have one form;
+// the messages that count have a form for each kind of count.
 #pragma once
 
 #include "ui/Texts.h"
@@ -48,6 +49,12 @@ enum class AnalyzerText {
   MaskListHint,
   // The file dialogs' filter.
   TextFilter,
+  // What the window tells about characters read as "?", a mask file it
+  // could not read and a list cut to its capacity.
+  TextCharactersReplaced,
+  MaskCharactersReplaced,
+  MaskUnreadable,
+  EntriesLeftOut,
   // For assistive technology.
   ProgressName,
   Count

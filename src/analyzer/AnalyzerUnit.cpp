@@ -1,9 +1,10 @@
 #include "analyzer/AnalyzerUnit.h"
 
 #include <QFileInfo>
-#include <algorithm>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMetaObject>
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <utility>
@@ -49,6 +50,14 @@ void ItemListModel::RemoveRows(int first, int count) {
   endRemoveRows();
 }
 
+void PickListView::keyPressEvent(QKeyEvent* event) {
+  // Only a key that moves the current row picks it, as a click would.
+  const QModelIndex before = currentIndex();
+  QListView::keyPressEvent(event);
+  const QModelIndex after = currentIndex();
+  if (after.isValid() && after != before) emit picked(after.row());
+}
+
 // ---------------------------------------------------------------------------
 // Building the window
 
@@ -72,9 +81,9 @@ QLabel* Counter(QWidget* parent, const QString& name, const QRect& geometry, con
                    Qt::AlignRight | Qt::AlignVCenter);
 }
 
-QListView* ListBox(QWidget* parent, const QString& name, const QRect& geometry, QAbstractItemModel* model,
-                   const QColor& text) {
-  auto* list = new QListView(parent);
+PickListView* ListBox(QWidget* parent, const QString& name, const QRect& geometry, QAbstractItemModel* model,
+                      const QColor& text) {
+  auto* list = new PickListView(parent);
   list->setObjectName(name);
   list->setGeometry(geometry);
   list->setModel(model);
@@ -205,6 +214,7 @@ TAnalyzerForm::TAnalyzerForm(AppContext& context)
   connect(Button10, &PictureButton::activated, this, [this] { Button10Click(); });
   connect(Button11, &PictureButton::activated, this, [this] { Button11Click(); });
   connect(ListBox1, &QListView::clicked, this, [this](const QModelIndex& index) { ListBox1Click(index.row()); });
+  connect(ListBox1, &PickListView::picked, this, [this](int row) { ListBox1Click(row); });
   connect(ListBox1, &QListView::doubleClicked, this, [this] { ListBox1DblClick(); });
   connect(ListBox2, &QListView::doubleClicked, this, [this] { ListBox2DblClick(); });
   connect(CheckBox3, &QCheckBox::clicked, this, [this] { CheckBox3Click(); });
@@ -221,11 +231,12 @@ TAnalyzerForm::TAnalyzerForm(AppContext& context)
   maskWritable_ = loaded.unreadable.empty();
   maskFiled_ = loaded.fromFile;
   maskAsFiled_ = loaded.mask.Items();
-  maskNotice_ = FromUtf8(an::MaskNotice(maskPath, loaded));
+  maskUnreadable_ = loaded.unreadable;
+  maskReplaced_ = loaded.replaced;
   ShowMaskCount();
 }
 
-TAnalyzerForm::~TAnalyzerForm() { StopCreation(); }
+TAnalyzerForm::~TAnalyzerForm() { StopWork(); }
 
 std::string TAnalyzerForm::BaseDir() const {
   return ToUtf8(ctx_.Main.BaseDir.isEmpty() ? ctx_.StartDir() : ctx_.Main.BaseDir);
@@ -289,6 +300,10 @@ void TAnalyzerForm::FormShow() {
   ShowFrame(title_);
   Memo1->hide();
   SetButton(Button3, false);
+  // Work that went on while the window was minimised gives it back closed too.
+  for (auto& [button, enabled] : commandsBefore_) {
+    if (button == Button3) enabled = false;
+  }
   translated_ = false;
   fontChoice_ = 1;
   ApplyFont();
@@ -296,7 +311,18 @@ void TAnalyzerForm::FormShow() {
   if (ctx_.VocabularyOpen) {
     if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->BeginCompanion();
   }
-  if (!maskNotice_.isEmpty()) ctx_.Prompt().Message(std::exchange(maskNotice_, QString()));
+  if (maskNoticeDue_) ShowMaskNotice();
+}
+
+void TAnalyzerForm::ShowMaskNotice() {
+  maskNoticeDue_ = false;
+  const int language = ctx_.Main.InterfaceLanguage;
+  const QString path = FromUtf8(an::MaskPath(BaseDir()));
+  if (!maskUnreadable_.empty()) {
+    ctx_.Prompt().Message(Tr(AnalyzerText::MaskUnreadable, language).arg(path, FromUtf8(maskUnreadable_)));
+  } else if (maskReplaced_ > 0) {
+    ctx_.Prompt().Message(TrCount(AnalyzerText::MaskCharactersReplaced, maskReplaced_, language).arg(path));
+  }
 }
 
 // The mask is kept for the close.
@@ -307,7 +333,7 @@ void TAnalyzerForm::BeforeMinimising() {
 }
 
 void TAnalyzerForm::FormClose() {
-  StopCreation();
+  StopWork();
   SaveMaskFile();
   if (ctx_.VocabularyOpen) {
     if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->EndCompanion();
@@ -331,21 +357,89 @@ void TAnalyzerForm::SaveMaskFile() {
 }
 
 // ---------------------------------------------------------------------------
+// Work on the worker thread
+
+template <class Result>
+void TAnalyzerForm::StartWork(std::function<Result(an::Progress*)> job, std::function<void(Result&)> finish) {
+  commandsBefore_.clear();
+  for (PictureButton* button : {Button1, Button2, Button4, Button5, Button3, Button6, Button7, Button10, Button11}) {
+    commandsBefore_.emplace_back(button, button->IsEnabled());
+    SetButton(button, false);
+  }
+  modeBoxBefore_ = CheckBox3->isEnabled();
+  CheckBox3->setEnabled(false);
+
+  cancel_ = false;
+  const int run = ++run_;
+  worker_ = std::thread([this, run, job = std::move(job), finish = std::move(finish)] {
+    an::Progress progress(
+        [this, run](int percent) {
+          QMetaObject::invokeMethod(
+              this,
+              [this, percent, run] {
+                // A report still on its way when the run was stopped is old news.
+                if (run == run_ && Working()) ShowProgress(percent);
+              },
+              Qt::QueuedConnection);
+        },
+        &cancel_);
+    std::shared_ptr<Result> result;
+    QString failure;
+    try {
+      result = std::make_shared<Result>(job(&progress));
+    } catch (const an::Cancelled&) {
+    } catch (const std::exception& error) {
+      failure = FromUtf8(error.what());
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, run, result, failure, finish] {
+          if (run != run_ || !Working()) return;  // stopped and already wound up
+          worker_.join();
+          EndWork();
+          if (result) {
+            finish(*result);
+          } else if (!failure.isEmpty()) {
+            ctx_.Prompt().Error(failure);
+          }
+          emit workEnded();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void TAnalyzerForm::EndWork() {
+  ShowProgress(0);
+  for (const auto& [button, enabled] : commandsBefore_) SetButton(button, enabled);
+  commandsBefore_.clear();
+  CheckBox3->setEnabled(modeBoxBefore_);
+}
+
+void TAnalyzerForm::StopWork() {
+  if (!Working()) return;
+  cancel_ = true;
+  worker_.join();
+  EndWork();
+  emit workEnded();
+}
+
+// ---------------------------------------------------------------------------
 // Loading and creating
 
 void TAnalyzerForm::Button1Click() {
+  if (Working()) return;
   const QString file = ctx_.Prompt().OpenFileName(Fixed(AnalyzerText::TextFilter));
   if (file.isEmpty()) return;
   Memo1->show();
   Memo1->clear();
   prepared_.clear();
-  an::PreparedText text;
-  try {
-    text = an::LoadText(ToUtf8(file));
-  } catch (const FileError& error) {
-    ctx_.Prompt().Error(FromUtf8(error.what()));
-    return;
-  }
+  // A text that cannot be read is reported with its reason; the memo stays
+  // empty and the rest as it was.
+  StartWork<an::PreparedText>([path = ToUtf8(file)](an::Progress* progress) { return an::LoadText(path, progress); },
+                              [this, file](an::PreparedText& text) { FinishLoading(file, std::move(text)); });
+}
+
+void TAnalyzerForm::FinishLoading(const QString& file, an::PreparedText text) {
   prepared_ = std::move(text.prepared);
   title_ = Fixed(AnalyzerText::TitleLoadedPrefix) + QFileInfo(file).absoluteFilePath();
   Label17->setText(title_);
@@ -362,75 +456,29 @@ void TAnalyzerForm::Button1Click() {
   for (PictureButton* button : {Button10, Button11, Button3, Button5, Button6, Button7}) SetButton(button, false);
   CheckBox3->setEnabled(false);
   SetButton(Button2, true);
-  if (text.replaced > 0) ctx_.Prompt().Message(FromUtf8(an::ReplacedMessage(text.replaced)));
+  if (text.replaced > 0) {
+    ctx_.Prompt().Message(TrCount(AnalyzerText::TextCharactersReplaced, text.replaced, ctx_.Main.InterfaceLanguage));
+  }
 }
 
 void TAnalyzerForm::Button2Click() {
   const bool words = CheckBox1->isChecked();
   const bool phrases = CheckBox2->isChecked();
   if (!words && !phrases) return;
-  if (Creating()) return;
+  if (Working()) return;
   if (an::NeedsLongTextWarning(prepared_)) ctx_.Prompt().Message(FromUtf8(std::string(an::kLongTextWarning)));
   Memo1->hide();
-  SetButton(Button2, false);
-  SetButton(Button1, false);
   listItems_.SetItems({});
   list_ = {};
   translated_ = false;
-
-  cancel_ = false;
-  const int run = ++run_;
-  // The worker reads prepared_ alone until it reports back: loading and
-  // creating are disabled meanwhile.
-  worker_ = std::thread([this, words, phrases, run] {
-    an::Progress progress(
-        [this, run](int percent) {
-          QMetaObject::invokeMethod(
-              this,
-              [this, percent, run] {
-                // A report still on its way when the run was stopped is old news.
-                if (run == run_ && Creating()) ShowProgress(percent);
-              },
-              Qt::QueuedConnection);
-        },
-        &cancel_);
-    std::shared_ptr<an::CreatedList> created;
-    QString failure;
-    try {
-      created = std::make_shared<an::CreatedList>(an::CreateWordList(prepared_, words, phrases, &progress));
-    } catch (const an::Cancelled&) {
-    } catch (const std::exception& error) {
-      failure = FromUtf8(error.what());
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [this, created, failure, run] {
-          if (run != run_ || !Creating()) return;  // stopped and already wound up
-          worker_.join();
-          if (created) {
-            FinishCreation(std::move(*created));
-          } else {
-            if (!failure.isEmpty()) ctx_.Prompt().Error(failure);
-            EndCreation();
-          }
-        },
-        Qt::QueuedConnection);
-  });
-}
-
-void TAnalyzerForm::EndCreation() {
-  ShowProgress(0);
-  SetButton(Button1, true);
-  // A stopped run keeps its text, so the list can be created again.
-  if (!prepared_.empty()) SetButton(Button2, true);
-  emit creationEnded();
-}
-
-void TAnalyzerForm::StopCreation() {
-  if (!Creating()) return;
-  cancel_ = true;
-  worker_.join();
-  EndCreation();
+  // The worker reads prepared_ alone until it reports back: loading is
+  // disabled meanwhile. A stopped run keeps the text, so that the list can
+  // be created again.
+  StartWork<an::CreatedList>(
+      [this, words, phrases](an::Progress* progress) {
+        return an::CreateWordList(prepared_, words, phrases, progress);
+      },
+      [this](an::CreatedList& created) { FinishCreation(std::move(created)); });
 }
 
 void TAnalyzerForm::FinishCreation(an::CreatedList created) {
@@ -441,22 +489,23 @@ void TAnalyzerForm::FinishCreation(an::CreatedList created) {
   sortedAz_ = false;
   ShowItems(an::Items(list_, an::ItemStyle::Created));
   prepared_.clear();
-  ShowProgress(0);
-  SetButton(Button1, true);
+  SetButton(Button2, false);
   const bool filled = !list_.empty();
   for (PictureButton* button : {Button10, Button5, Button6, Button7}) SetButton(button, filled);
   SetButton(Button11, false);
   SetButton(Button3, filled && ctx_.VocabularyOpen);
   if (filled) CheckBox3->setEnabled(true);
-  if (created.leftOut > 0) ctx_.Prompt().Message(FromUtf8(an::LeftOutMessage(created.leftOut)));
-  emit creationEnded();
+  if (created.leftOut > 0) {
+    ctx_.Prompt().Message(TrCount(AnalyzerText::EntriesLeftOut, created.leftOut, ctx_.Main.InterfaceLanguage)
+                              .arg(static_cast<qulonglong>(an::kListCapacity)));
+  }
 }
 
 // ---------------------------------------------------------------------------
 // The two views and the Index
 
 void TAnalyzerForm::Button10Click() {
-  if (list_.empty()) return;
+  if (Working() || list_.empty()) return;
   sortedAz_ = true;
   ShowItems(listItems_.Items());
   SetButton(Button5, false);
@@ -466,7 +515,7 @@ void TAnalyzerForm::Button10Click() {
 }
 
 void TAnalyzerForm::Button11Click() {
-  if (list_.empty()) return;
+  if (Working() || list_.empty()) return;
   SetButton(Button11, false);
   SetButton(Button10, true);
   SetButton(Button5, true);
@@ -476,7 +525,7 @@ void TAnalyzerForm::Button11Click() {
 }
 
 void TAnalyzerForm::ListBox1Click(int row) {
-  if (list_.empty() || sortedAz_ || row < 0) return;
+  if (Working() || list_.empty() || sortedAz_ || row < 0) return;
   Edit1->setText(QString::number(row));
 }
 
@@ -488,7 +537,7 @@ void TAnalyzerForm::CheckBox3Click() {
 }
 
 void TAnalyzerForm::ListBox1DblClick() {
-  if (list_.empty() || translated_) return;
+  if (Working() || list_.empty() || translated_) return;
   const QModelIndex selected = ListBox1->currentIndex();
   if (!selected.isValid() || !ListBox1->selectionModel()->isSelected(selected)) return;
   const int row = selected.row();
@@ -511,7 +560,8 @@ void TAnalyzerForm::ListBox1DblClick() {
 }
 
 void TAnalyzerForm::ListBox2DblClick() {
-  if (mask_.empty()) return;
+  // Not while work runs: the mask may be being applied.
+  if (Working() || mask_.empty()) return;
   const QModelIndex selected = ListBox2->currentIndex();
   if (!selected.isValid() || !ListBox2->selectionModel()->isSelected(selected)) return;
   mask_.Remove(static_cast<std::size_t>(selected.row()));
@@ -520,17 +570,25 @@ void TAnalyzerForm::ListBox2DblClick() {
 }
 
 void TAnalyzerForm::Button4Click() {
-  if (list_.empty()) return;
-  listItems_.SetItems({});
-  an::ApplyMask(list_, mask_);
-  ShowItems(an::Items(list_, an::ItemStyle::Masked));
-  ShowListCount();
-  if (list_.empty()) {
-    for (PictureButton* button : {Button3, Button5, Button6, Button7}) SetButton(button, false);
-  }
+  if (Working() || list_.empty()) return;
+  // The worker masks a copy; the window's list stays as it is until then.
+  StartWork<an::FrequencyList>(
+      [list = list_, mask = mask_](an::Progress* progress) mutable {
+        an::ApplyMask(list, mask, progress);
+        return std::move(list);
+      },
+      [this](an::FrequencyList& masked) {
+        list_ = std::move(masked);
+        ShowItems(an::Items(list_, an::ItemStyle::Masked));
+        ShowListCount();
+        if (list_.empty()) {
+          for (PictureButton* button : {Button3, Button5, Button6, Button7}) SetButton(button, false);
+        }
+      });
 }
 
 void TAnalyzerForm::Button5Click() {
+  if (Working()) return;
   const QModelIndex selected = ListBox1->currentIndex();
   if (list_.size() <= 1 || Edit1->text().isEmpty() || !selected.isValid() || selected.row() <= 0) return;
   bool ok = false;
@@ -545,12 +603,11 @@ void TAnalyzerForm::Button5Click() {
 // Translating, adding, saving, the font
 
 void TAnalyzerForm::Button3Click() {
-  if (list_.empty()) return;
+  if (Working() || list_.empty()) return;
   VocabularyLink* link = ctx_.VocabularyWindow();
   if (!link) return;
-  SetButton(Button4, false);
-  CheckBox3->setEnabled(false);
-  translated_ = true;
+  // The vocabulary is the vocabulary window's: its words are copied here,
+  // and the worker translates a copy of the list.
   const VocabularyTable& table = link->Table();
   const int count = table.VocabularyCount();
   std::vector<an::VocabularyWord> vocabulary;
@@ -558,32 +615,54 @@ void TAnalyzerForm::Button3Click() {
   for (int i = 0; i < count; ++i) {
     vocabulary.push_back({AnsiString(table.Word(i)), AnsiString(table.Translation(i))});
   }
-  listItems_.SetItems({});
-  const std::size_t translated = an::Translate(list_, vocabulary);
-  ShowItems(list_.entries);
-  Label11->setText(FromUtf8(an::TranslatedMessage(translated)));
+  struct Translated {
+    an::FrequencyList list;
+    std::size_t count = 0;
+  };
+  StartWork<Translated>(
+      [list = list_, vocabulary = std::move(vocabulary)](an::Progress* progress) mutable {
+        const std::size_t translated = an::Translate(list, vocabulary, progress);
+        return Translated{std::move(list), translated};
+      },
+      [this](Translated& done) {
+        SetButton(Button4, false);
+        CheckBox3->setEnabled(false);
+        translated_ = true;
+        list_ = std::move(done.list);
+        ShowItems(list_.entries);
+        Label11->setText(FromUtf8(an::TranslatedMessage(done.count)));
+      });
 }
 
 void TAnalyzerForm::Button6Click() {
-  if (list_.empty()) return;
-  TVoc& words = *ctx_.ActiveWordList;
+  if (Working() || list_.empty()) return;
+  const TVoc& words = *ctx_.ActiveWordList;
   if (an::TooManyWords(list_.size(), words.EntryCount)) {
     ctx_.Prompt().Message(FromUtf8(std::string(an::kTooManyWords)));
     return;
   }
+  // The words held before adding starts, the last entry included.
   std::vector<AnsiString> held;
   held.reserve(words.EntryCount);
   for (std::uint16_t i = 1; i <= words.EntryCount; ++i) held.push_back(words.GetEntry(i).word);
-  for (an::WordToAdd add : an::WordsToAdd(list_, held)) {
-    AnsiString transcription;
-    // A full list refuses this entry; the others are still tried.
-    words.AddEntry(0, add.word, transcription, add.translation);
-  }
-  SetButton(Button6, false);
-  ctx_.Prompt().Beep();
+  StartWork<std::vector<an::WordToAdd>>(
+      [list = list_, held = std::move(held)](an::Progress* progress) {
+        return an::WordsToAdd(list, held, progress);
+      },
+      [this](std::vector<an::WordToAdd>& toAdd) {
+        TVoc& active = *ctx_.ActiveWordList;
+        for (an::WordToAdd& add : toAdd) {
+          AnsiString transcription;
+          // A full list refuses this entry; the others are still tried.
+          active.AddEntry(0, add.word, transcription, add.translation);
+        }
+        SetButton(Button6, false);
+        ctx_.Prompt().Beep();
+      });
 }
 
 void TAnalyzerForm::Button7Click() {
+  if (Working()) return;
   const QString chosen = ctx_.Prompt().SaveFileName(Fixed(AnalyzerText::TextFilter));
   if (chosen.isEmpty()) return;
   try {

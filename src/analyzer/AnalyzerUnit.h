@@ -1,8 +1,9 @@
 // The analyzer: a text file becomes a ranked frequency list of its words and
 // repeated phrases, which the learner trims with a mask of unwanted words,
 // cuts, translates through the vocabulary, adds to the active word list or
-// saves. Creating the list runs on a worker thread, so a whole book keeps
-// the window responsive; leaving the window stops it.
+// saves. Loading, creating, the mask, translating and adding run on a worker
+// thread while the progress bar follows them, so a whole book keeps the
+// window responsive; leaving the window stops them.
 #pragma once
 
 #include <QAbstractListModel>
@@ -12,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <atomic>
+#include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "context/WindowIds.h"
@@ -39,6 +42,21 @@ class ItemListModel final : public QAbstractListModel {
   std::vector<AnsiString> items_;
 };
 
+// A list box whose row is picked by a click or by moving the current row
+// with the keyboard: both report it the same way.
+class PickListView final : public QListView {
+  Q_OBJECT
+
+ public:
+  using QListView::QListView;
+
+ signals:
+  void picked(int row);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
 class TAnalyzerForm : public ModeForm {
   Q_OBJECT
 
@@ -60,7 +78,7 @@ class TAnalyzerForm : public ModeForm {
   PictureButton* Button8;   // Font
   QProgressBar* ProgressBar1;
   QPlainTextEdit* Memo1;
-  QListView* ListBox1;  // the frequency list
+  PickListView* ListBox1;  // the frequency list
   QLabel* Label14;
   QLabel* Label9;   // list counter
   QLabel* Label10;
@@ -94,8 +112,9 @@ class TAnalyzerForm : public ModeForm {
   bool ListTranslated() const { return translated_; }
   bool SortedAz() const { return sortedAz_; }
   int FontChoice() const { return fontChoice_; }
-  // A list is being created on the worker thread.
-  bool Creating() const { return worker_.joinable(); }
+  // A text is being loaded, or a list created, masked, translated or added,
+  // on the worker thread; the commands wait for it.
+  bool Working() const { return worker_.joinable(); }
 
   void Button1Click();
   void Button2Click();
@@ -113,8 +132,8 @@ class TAnalyzerForm : public ModeForm {
   void CheckBox3Click();
 
  signals:
-  // A list creation has ended, finished or stopped.
-  void creationEnded();
+  // The work on the worker thread has ended, finished or stopped.
+  void workEnded();
 
  protected:
   void FormShow() override;
@@ -129,22 +148,33 @@ class TAnalyzerForm : public ModeForm {
   void ShowItems(std::vector<AnsiString> items);
   void ShowProgress(int percent);
   void SetButton(PictureButton* button, bool enabled);
+  void FinishLoading(const QString& file, analyzer::PreparedText text);
   void FinishCreation(analyzer::CreatedList created);
-  void EndCreation();
-  // Stops a creation in progress and waits for its thread.
-  void StopCreation();
+  // Runs job on the worker thread, the bar following its progress, and then
+  // finish with its result on the window's thread. Meanwhile the commands
+  // are disabled; they come back as they were before finish runs. A job that
+  // fails is reported; one that is stopped gives no result.
+  template <class Result>
+  void StartWork(std::function<Result(analyzer::Progress*)> job, std::function<void(Result&)> finish);
+  void EndWork();
+  // Stops the work in progress and waits for its thread.
+  void StopWork();
   void SaveMaskFile();
+  void ShowMaskNotice();
   std::string BaseDir() const;
 
   analyzer::FrequencyList list_;
   analyzer::Mask mask_;
   // The mask file: whether it may be written (not when it is there but could
   // not be read), whether it holds maskAsFiled_ (read or last written), and
-  // what the learner is told about it at the first showing.
+  // what the learner is told about it at the first showing: why it could not
+  // be read, or how many of its characters were read as "?".
   bool maskWritable_ = true;
   bool maskFiled_ = false;
   std::vector<AnsiString> maskAsFiled_;
-  QString maskNotice_;
+  std::string maskUnreadable_;
+  std::size_t maskReplaced_ = 0;
+  bool maskNoticeDue_ = true;
   AnsiString prepared_;
   ItemListModel listItems_;
   ItemListModel maskItems_;
@@ -155,7 +185,10 @@ class TAnalyzerForm : public ModeForm {
   int fontChoice_ = 1;
   std::thread worker_;
   std::atomic<bool> cancel_{false};
-  int run_ = 0;  // the creation whose report is awaited
+  int run_ = 0;  // the work whose report is awaited
+  // The commands' states while the work runs, given back when it ends.
+  std::vector<std::pair<PictureButton*, bool>> commandsBefore_;
+  bool modeBoxBefore_ = false;
 };
 
 }  // namespace zelto

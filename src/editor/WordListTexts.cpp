@@ -16,7 +16,8 @@ constexpr BiText kTexts[] = {
     Single("Save word list as a text"),
     Single("Change font"),
     Single("Text files (*.txt *.TXT)"),
-    Single("Characters that a word list cannot hold were replaced by \"?\": %1."),
+    CountedSingle("%1 character that a word list cannot hold was replaced by \"?\".",
+                  "%1 characters that a word list cannot hold were replaced by \"?\"."),
     Single("The word list was not saved as text.\n%1"),
     Single("The text was not loaded.\n%1"),
 };

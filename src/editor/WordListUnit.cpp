@@ -154,7 +154,7 @@ void TWordListForm::LoadText() {
   ListBox1->addItems(lines);
   if (ListBox1->count() > 0) SpeedButton3->setEnabled(true);
   if (read.replaced > 0) {
-    ctx_.Prompt().Message(Fixed(WordListText::CharactersReplaced).arg(read.replaced));
+    ctx_.Prompt().Message(TrCount(WordListText::CharactersReplaced, read.replaced, 0));
   }
 }
 

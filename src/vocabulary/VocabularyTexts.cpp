@@ -50,8 +50,11 @@ constexpr std::array<BiText, static_cast<std::size_t>(T::Count)> kTexts = [] {
 
   set(T::OpenFilter, Single("Vocabulary files (*.voc *.VOC *.Voc);;Text files (*.txd *.TXD *.Txd)"));
   set(T::ReplacedCharacters,
-      Both("%1 characters that the vocabulary cannot hold were replaced by \"?\".",
-           "Символов, которых не может хранить словарь, заменено на \"?\": %1."));
+      Counted("%1 character that the vocabulary cannot hold was replaced by \"?\".",
+              "%1 characters that the vocabulary cannot hold were replaced by \"?\".",
+              "%1 символ, который словарь не может хранить, заменён на \"?\".",
+              "%1 символа, которые словарь не может хранить, заменены на \"?\".",
+              "%1 символов, которые словарь не может хранить, заменены на \"?\"."));
   set(T::ReplaceVocabulary,
       Both("A vocabulary named \"%1\" exists already. Replace it at the next save?",
            "Словарь \"%1\" уже существует. Заменить его при следующем сохранении?"));

@@ -525,8 +525,8 @@ void TVocabularyForm::ImportText(const QString& path, bool intoNew) {
     ShowEntry(result.select);
   }
   if (result.replacedCharacters > 0) {
-    ctx_.Prompt().Message(Tr(VocabularyText::ReplacedCharacters, ctx_.Main.InterfaceLanguage)
-                              .arg(static_cast<qulonglong>(result.replacedCharacters)));
+    ctx_.Prompt().Message(
+        TrCount(VocabularyText::ReplacedCharacters, result.replacedCharacters, ctx_.Main.InterfaceLanguage));
   }
   Edit1->setFocus();
 }

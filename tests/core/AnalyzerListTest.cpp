@@ -2,6 +2,8 @@
 // deleting, cutting, translating, adding and saving.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,9 @@ TEST(AnalyzerItems, FormatsAndEntryTexts) {
 TEST(AnalyzerItems, AToZIgnoresLetterCase) {
   EXPECT_EQ(SortedAz({"the     > 2", "Cat     > 1", "apple     > 1", "cat     > 3", "\xC0\xE1     > 1"}),
             (Strings{"apple     > 1", "Cat     > 1", "cat     > 3", "the     > 2", "\xC0\xE1     > 1"}));
+  // Items equal but for case: capitals first, whatever their order before.
+  EXPECT_EQ(SortedAz({"cat = x", "bee", "Cat = x", "CAT = x", "\xE0\xE1", "\xC0\xE1"}),
+            (Strings{"bee", "CAT = x", "Cat = x", "cat = x", "\xC0\xE1", "\xE0\xE1"}));
 }
 
 TEST(AnalyzerMask, AddingRemovingAndOrder) {
@@ -46,6 +51,19 @@ TEST(AnalyzerMask, AddingRemovingAndOrder) {
   mask.Remove(0);
   mask.Remove(99);
   EXPECT_EQ(mask.size(), 5u);
+
+  // A line "The" from the file is not the word "the": double-clicking "the"
+  // adds it, and the two stand capital first whichever came first.
+  for (bool fileFirst : {true, false}) {
+    Mask cased;
+    if (fileFirst) cased.Insert("The");
+    EXPECT_EQ(cased.AddWord("the"), std::optional<std::size_t>(fileFirst ? 1 : 0)) << fileFirst;
+    if (!fileFirst) {
+      EXPECT_EQ(cased.Insert("The"), 0u);
+    }
+    EXPECT_EQ(cased.Items(), (Strings{"The", "the"})) << fileFirst;
+    EXPECT_EQ(cased.AddWord("THE"), std::nullopt) << fileFirst;
+  }
 }
 
 TEST(AnalyzerMask, FileReadAsItIsAndWrittenSafely) {
@@ -57,7 +75,7 @@ TEST(AnalyzerMask, FileReadAsItIsAndWrittenSafely) {
   EXPECT_FALSE(missing.fromFile);
   EXPECT_EQ(missing.unreadable, "");
   EXPECT_EQ(missing.mask.Items(), (Strings{"a", "and", "the"}));
-  EXPECT_EQ(MaskNotice(path, missing), "");
+  EXPECT_EQ(missing.replaced, 0u);
 
   // A file that is there but cannot be read is told apart from a missing one.
   dir.WriteFile("folder.msk/keep", "x");
@@ -65,7 +83,6 @@ TEST(AnalyzerMask, FileReadAsItIsAndWrittenSafely) {
   EXPECT_FALSE(unreadable.fromFile);
   EXPECT_NE(unreadable.unreadable, "");
   EXPECT_EQ(unreadable.mask.Items(), (Strings{"a", "and", "the"}));
-  EXPECT_NE(MaskNotice("M", unreadable).find("The mask file M could not be read"), std::string::npos);
 
   dir.WriteFile("Wordlistmsk.msk", "the\r\n The \r\n\xEC\xE8\xF0\r\napple\r\n");  // Windows-1251
   const LoadedMask loaded = LoadMask(path);
@@ -81,8 +98,14 @@ TEST(AnalyzerMask, FileReadAsItIsAndWrittenSafely) {
   const LoadedMask replaced = LoadMask(dir.path() + "/utf8.msk");
   EXPECT_EQ(replaced.replaced, 1u);
   EXPECT_EQ(replaced.mask.Items(), (Strings{"?", "\x88"}));
-  EXPECT_EQ(MaskNotice("M", replaced).rfind("1 character of the mask file M cannot", 0), 0u);
-  EXPECT_EQ(MaskNotice(path, loaded), "");
+  EXPECT_EQ(loaded.replaced, 0u);
+
+  // A mask the learner emptied stays empty: the empty file is no missing one.
+  SaveMask(path, Mask());
+  EXPECT_EQ(dir.ReadFile("Wordlistmsk.msk"), "");
+  const LoadedMask emptied = LoadMask(path);
+  EXPECT_TRUE(emptied.fromFile);
+  EXPECT_TRUE(emptied.mask.empty());
 
   const std::string bad = dir.path() + "/nowhere/Wordlistmsk.msk";
   try {
@@ -165,6 +188,46 @@ TEST(AnalyzerAdd, RefusalAndWordsToAdd) {
   EXPECT_EQ(words[1].translation, "");
   EXPECT_EQ(words[2].word, "in the");
   EXPECT_EQ(words[2].translation, " a=b");
+}
+
+// The mask, translation and adding move the bar and end at 0; stopped half
+// way, they leave the list as it was.
+TEST(AnalyzerProgress, MaskTranslateAndAddReportAndStopWithoutChanges) {
+  FrequencyList list;
+  std::vector<VocabularyWord> vocabulary;
+  Mask mask;
+  for (int i = 0; i < 40; ++i) {
+    const std::string word = "w" + std::to_string(i);
+    list.Add(word, 40 - i);
+    vocabulary.push_back({word, "t" + std::to_string(i)});
+    mask.Insert(word);
+  }
+  const std::vector<AnsiString> held = {"w1", "x"};
+  const struct {
+    const char* name;
+    std::function<void(FrequencyList&, Progress*)> run;
+  } operations[] = {
+      {"mask", [&](FrequencyList& l, Progress* p) { ApplyMask(l, mask, p); }},
+      {"translate", [&](FrequencyList& l, Progress* p) { Translate(l, vocabulary, p); }},
+      {"add", [&](FrequencyList& l, Progress* p) { WordsToAdd(l, held, p); }},
+  };
+  for (const auto& operation : operations) {
+    SCOPED_TRACE(operation.name);
+    std::vector<int> shown;
+    FrequencyList done = list;
+    Progress progress([&shown](int percent) { shown.push_back(percent); });
+    operation.run(done, &progress);
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_GT(shown[shown.size() - 2], 50);
+    EXPECT_EQ(shown.back(), 0);
+
+    // Asked to stop once three quarters are done, when the list has been read.
+    std::atomic<bool> stop{false};
+    Progress stopping([&stop](int percent) { stop = stop || percent >= 75; }, &stop);
+    FrequencyList stopped = list;
+    EXPECT_THROW(operation.run(stopped, &stopping), Cancelled);
+    EXPECT_EQ(stopped, list);
+  }
 }
 
 TEST(AnalyzerSave, NamesAndContent) {

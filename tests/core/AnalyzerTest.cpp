@@ -69,6 +69,7 @@ TEST(AnalyzerPrepare, LinesBlanksAndSentinels) {
       {"a lone LF is a blank", "a\nb\r\nc", "a b c ", "zzz a b c  . zzz"},
       {"controls become blanks", "a\tb\x01\x02" "c", "a b c ", "zzz a b c  . zzz"},
       {"0x1A ends the text", "kept\x1A" "lost\r\nlost", "kept ", "zzz kept  . zzz"},
+      {"the first of two 0x1A ends it", "kept\x1A" "lost\x1A" "lost too", "kept ", "zzz kept  . zzz"},
       {"a break is two blanks", "end. Next, (one)", "end. Next, (one) ", "zzz end  Next  one  . zzz"},
       {"punctuation before the text's end", "stop.", "stop. ", "zzz stop  . zzz"},
       {"punctuation at the start", "(x", "(x ", "zzz  x  . zzz"},
@@ -100,6 +101,10 @@ TEST(AnalyzerPrepare, ReplacedCharactersAndLongTexts) {
   const auto p = PrepareText("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80");  // e-acute, euro, an emoji
   EXPECT_EQ(p.replaced, 2u);
   EXPECT_EQ(p.memo, "caf? \x88 ? ");
+  // The command-line tool's message, singular for one.
+  EXPECT_EQ(ReplacedMessage(1), "1 character of the text cannot be shown in the list's code page and was read as \"?\".");
+  EXPECT_EQ(ReplacedMessage(2).substr(0, 13), "2 characters ");
+  EXPECT_NE(ReplacedMessage(2).find(" were read"), std::string::npos);
 
   std::string line(70000, 'w');
   for (std::size_t i = 5; i < line.size(); i += 6) line[i] = ' ';
@@ -202,6 +207,8 @@ TEST(AnalyzerCap, KeepsTheHighestRankedAndSaysHowManyWereLeftOut) {
   EXPECT_EQ(Items(created.list, ItemStyle::Created)[1], "wc     > 2");
   EXPECT_EQ(created.list.entries[2], "w");
   EXPECT_EQ(created.list.entries.back(), "wczvc");  // word 50,000: the first two moved up
+  EXPECT_EQ(LeftOutMessage(9), "The list holds at most 50001 words and phrases: the 9 ranked lowest were left out.");
+  EXPECT_EQ(LeftOutMessage(1), "The list holds at most 50001 words and phrases: the 1 ranked lowest was left out.");
 }
 
 TEST(AnalyzerProgress, PercentAsTheBarShowsIt) {

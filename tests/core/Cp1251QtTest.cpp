@@ -30,5 +30,24 @@ TEST(Cp1251AgainstQt, EncodesCyrillicTextAsQtDoes) {
   EXPECT_EQ(QByteArray::fromStdString(ours.text), qt);
 }
 
+// The case pairs are Unicode's, kept to the letters the code page has both
+// forms of.
+TEST(Cp1251AgainstQt, CasePairsAreUnicodesWithinTheCodePage) {
+  QStringDecoder decoder("windows-1251");
+  for (int b = 0; b < 256; ++b) {
+    if (b == 0x98) continue;  // unassigned
+    const char byte = static_cast<char>(b);
+    const QString character = decoder.decode(QByteArrayView(&byte, 1));
+    // The byte of a character, or the byte itself when the code page lacks it.
+    auto byteOf = [b](const QString& text) {
+      QStringEncoder encoder("windows-1251");
+      const QByteArray bytes = encoder.encode(text);
+      return encoder.hasError() || bytes.size() != 1 || bytes == "?" ? b : static_cast<unsigned char>(bytes[0]);
+    };
+    EXPECT_EQ(cp1251::ToLower(static_cast<std::uint8_t>(b)), byteOf(character.toLower())) << std::hex << b;
+    EXPECT_EQ(cp1251::ToUpper(static_cast<std::uint8_t>(b)), byteOf(character.toUpper())) << std::hex << b;
+  }
+}
+
 }  // namespace
 }  // namespace zelto

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/DesktopEntry.h"
@@ -155,6 +156,11 @@ TEST(DesktopEntry, QuotesAnExecArgumentOnlyWhenItMust) {
       {"/opt/Зельто", "/opt/Зельто"},
   };
   for (const auto& c : cases) EXPECT_EQ(QuoteExecArgument(c.argument), c.inFile) << c.argument;
+  // Each reserved character alone, with no blank to force the quotes.
+  for (const char reserved : std::string_view("()#;&~|<>*?")) {
+    const std::string argument = std::string("/opt/a") + reserved + "b";
+    EXPECT_EQ(QuoteExecArgument(argument), "\"" + argument + "\"") << argument;
+  }
 }
 
 TEST(DesktopEntry, StringValuesEscapeBackslashesBreaksAndALeadingBlank) {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -36,18 +37,25 @@ TEST(Cp1251, CharactersWithoutAByteBecomeCountedQuestionMarks) {
   EXPECT_EQ(r.replaced, 3u);
 }
 
+// Every pair, written out: the analyzer's reference shares the case table,
+// so only this list catches a wrong entry in it.
 TEST(Cp1251, CasePairsFollowTheCodePage) {
-  const std::vector<std::pair<std::uint8_t, std::uint8_t>> pairs = {
-      {'A', 'a'}, {'Z', 'z'}, {0xC0, 0xE0}, {0xDF, 0xFF}, {0xA8, 0xB8}, {0x80, 0x90},
-      {0x81, 0x83}, {0x8A, 0x9A}, {0x8F, 0x9F}, {0xA1, 0xA2}, {0xA3, 0xBC}, {0xA5, 0xB4},
-      {0xAA, 0xBA}, {0xAF, 0xBF}, {0xB2, 0xB3}, {0xBD, 0xBE}};
-  for (const auto& [upper, lower] : pairs) {
-    EXPECT_EQ(cp1251::ToLower(upper), lower) << int(upper);
-    EXPECT_EQ(cp1251::ToUpper(lower), upper) << int(lower);
+  std::vector<std::pair<int, int>> pairs = {
+      {0xA8, 0xB8} /* Ё */, {0x80, 0x90} /* Ђ */, {0x81, 0x83} /* Ѓ */, {0x8A, 0x9A} /* Љ */,
+      {0x8C, 0x9C} /* Њ */, {0x8D, 0x9D} /* Ќ */, {0x8E, 0x9E} /* Ћ */, {0x8F, 0x9F} /* Џ */,
+      {0xA1, 0xA2} /* Ў */, {0xA3, 0xBC} /* Ј */, {0xA5, 0xB4} /* Ґ */, {0xAA, 0xBA} /* Є */,
+      {0xAF, 0xBF} /* Ї */, {0xB2, 0xB3} /* І */, {0xBD, 0xBE} /* Ѕ */};
+  for (int b = 'A'; b <= 'Z'; ++b) pairs.emplace_back(b, b + 32);
+  for (int b = 0xC0; b <= 0xDF; ++b) pairs.emplace_back(b, b + 32);
+  int lower[256], upper[256];
+  for (int b = 0; b < 256; ++b) lower[b] = upper[b] = b;
+  for (const auto& [u, l] : pairs) {
+    lower[u] = l;
+    upper[l] = u;
   }
-  for (int unchanged : {0x31, 0x28, 0xB9 /* № */, 0xA0, 0x98}) {
-    EXPECT_EQ(cp1251::ToLower(unchanged), unchanged);
-    EXPECT_EQ(cp1251::ToUpper(unchanged), unchanged);
+  for (int b = 0; b < 256; ++b) {
+    EXPECT_EQ(cp1251::ToLower(static_cast<std::uint8_t>(b)), lower[b]) << std::hex << b;
+    EXPECT_EQ(cp1251::ToUpper(static_cast<std::uint8_t>(b)), upper[b]) << std::hex << b;
   }
 }
 
@@ -232,6 +240,46 @@ TEST(SafeWrite, NewFileTakesTheUmaskWhichStaysAsItWas) {
 TEST(SafeWrite, ReportsAMissingFolder) {
   TempDir dir;
   EXPECT_THROW(WriteFileSafely(dir.path() + "/nowhere/f", "x"), FileError);
+}
+
+// A save killed before its rename leaves its temporary file; the next start
+// removes such files once they are old enough not to be another instance's
+// save under way, and nothing else.
+TEST(SafeWrite, LeftoverTemporaryFilesAreKnownByNameAndRemovedWhenOld) {
+  struct NameCase {
+    const char* name;
+    bool temporary;
+  };
+  const std::vector<NameCase> names = {
+      {"Vocab.ini.tmp-Ab12Cd", true},      {"Everyday words.gls.tmp-000000", true},
+      {".tmp-zZ9aA1", true},               {"User.bak.tmp-link-4242", true},
+      {"Vocab.ini", false},                {"Verbs.gls", false},
+      {"Notes.tmp-Ab12C", false},          {"Notes.tmp-Ab12Cde", false},
+      {"Notes.tmp-Ab-2Cd", false},         {"User.bak.tmp-link-", false},
+      {"User.bak.tmp-link-42x", false},    {"tmp-Ab12Cd", false},
+      {"Vocab.ini.tmp-Ab12Cd.gls", false},
+  };
+  TempDir dir;
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const auto& c : names) {
+    EXPECT_EQ(IsTemporaryFileName(c.name), c.temporary) << c.name;
+    dir.WriteFile(std::string("Data/") + c.name, "x");
+    std::filesystem::last_write_time(dir.Data(c.name), old);
+  }
+  dir.WriteFile("Data/Words.gls.tmp-Young1", "a save under way");
+  std::filesystem::create_directory(dir.Data("Folder.tmp-Ab12Cd"));
+  std::filesystem::create_symlink("Vocab.ini", dir.Data("Link.tmp-Ab12Cd"));
+  std::filesystem::last_write_time(dir.Data("Folder.tmp-Ab12Cd"), old);
+
+  EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path() + "/Data"), 4);
+  for (const auto& c : names) EXPECT_EQ(dir.Exists(std::string("Data/") + c.name), !c.temporary) << c.name;
+  EXPECT_TRUE(dir.Exists("Data/Words.gls.tmp-Young1"));
+  EXPECT_TRUE(dir.Exists("Data/Folder.tmp-Ab12Cd"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Data("Link.tmp-Ab12Cd")));
+  // Of any age when told so.
+  EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path() + "/Data", std::chrono::seconds(0)), 1);
+  EXPECT_FALSE(dir.Exists("Data/Words.gls.tmp-Young1"));
+  EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path() + "/Nowhere"), 0);
 }
 
 TEST(FileNames, OnlyPlainNamesPass) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,7 @@ TEST_F(WordShowTest, ShowEndsWhenTheElapsedMinutesEqualTheTotal) {
   EXPECT_TRUE(last.Shown);  // the entry is still drawn
   EXPECT_TRUE(last.Ended);
   EXPECT_EQ(last.PanelClock, "");
+  EXPECT_EQ(last.DisplayClock, std::optional<std::string>(""));  // the display's clock is emptied too
   EXPECT_FALSE(show.Running());
   EXPECT_EQ(show.StartCaption(), "START");
   Clock(5);

@@ -43,21 +43,25 @@ struct AnalyzerRun {
   TAnalyzerForm* form() const { return &run.context->Get<TAnalyzerForm>(); }
   void InAnalyzer(const std::function<void()>& steps) { InModeWindow(run.Main().Image46, form(), steps); }
 
+  // Presses a command, waiting for the work it hands to the worker.
+  void Press(PictureButton* button) {
+    QSignalSpy ended(form(), &TAnalyzerForm::workEnded);
+    button->Click();
+    if (form()->Working()) {
+      ASSERT_TRUE(ended.wait(20000));
+    }
+  }
   // "Load text" on a file of the run's folder holding bytes.
   void Load(const std::string& bytes, const std::string& name = "text.txt") {
     run.dir.WriteFile(name, bytes);
     run.prompt->fileNames.push_back(QString::fromStdString(run.dir.path() + "/" + name));
-    form()->Button1->Click();
+    Press(form()->Button1);
   }
-  // "Create word list" with the two boxes, waiting for the worker.
+  // "Create word list" with the two boxes.
   void Create(bool words = true, bool phrases = false) {
     form()->CheckBox1->setChecked(words);
     form()->CheckBox2->setChecked(phrases);
-    QSignalSpy ended(form(), &TAnalyzerForm::creationEnded);
-    form()->Button2->Click();
-    if (form()->Creating()) {
-      ASSERT_TRUE(ended.wait(20000));
-    }
+    Press(form()->Button2);
   }
   void LoadAndCreate(const std::string& text, bool words = true, bool phrases = false) {
     Load(text);
@@ -144,10 +148,25 @@ TEST(AnalyzerWindow, CommandsFollowTheListsState) {
     EXPECT_EQ(Enabled(f), "load mask add save rank font back mode") << "A -> Z view";
     f->Button11->Click();
     EXPECT_EQ(Enabled(f), "load mask cut add save az font back mode") << "rank view";
-    f->Button6->Click();
+    r.Press(f->Button6);
     EXPECT_EQ(Enabled(f), "load mask cut save az font back mode") << "added to the exercise";
     r.LoadAndCreate("1 2 3, 4.");
     EXPECT_EQ(Enabled(f), "load mask font back") << "list created, empty";
+  });
+}
+
+TEST(AnalyzerWindow, AMaskThatEmptiesTheListClosesTheCommandsThatNeedOne) {
+  AnalyzerRun r;
+  FakeVocabularyWindow::Install(*r.run.context);
+  r.run.context->VocabularyOpen = true;
+  r.InAnalyzer([&] {
+    auto* f = r.form();
+    r.LoadAndCreate("The a and the");
+    EXPECT_EQ(Enabled(f), "load mask cut translate add save az font back mode");
+    r.Press(f->Button4);
+    EXPECT_EQ(r.Items(), QStringList{});
+    EXPECT_EQ(f->Label9->text(), "0");
+    EXPECT_EQ(Enabled(f), "load mask az font back mode");
   });
 }
 
@@ -232,7 +251,7 @@ TEST(AnalyzerWindow, LoadingShowsTheTextAndItsPathOrTheReasonItFailed) {
 
     // A file that cannot be read: the reason, an empty memo, no text.
     r.run.prompt->fileNames.push_back(QString::fromStdString(r.run.dir.path() + "/missing.txt"));
-    f->Button1->Click();
+    r.Press(f->Button1);
     ASSERT_EQ(r.run.prompt->errors.size(), 1);
     EXPECT_TRUE(r.run.prompt->errors[0].contains("missing.txt")) << r.run.prompt->errors[0].toStdString();
     EXPECT_TRUE(f->Memo1->isVisible());
@@ -240,7 +259,7 @@ TEST(AnalyzerWindow, LoadingShowsTheTextAndItsPathOrTheReasonItFailed) {
     EXPECT_TRUE(f->PreparedText().empty());
 
     // A cancelled dialog changes nothing.
-    f->Button1->Click();
+    r.Press(f->Button1);
     EXPECT_EQ(r.run.prompt->errors.size(), 1);
 
     // Characters the list's code page lacks are read as "?" and counted.
@@ -305,15 +324,19 @@ TEST(AnalyzerWindow, CutKeepsTheItemsAboveTheClickedOne) {
   struct Case {
     const char* name;
     int clicked;   // -1: none
-    int selected;  // the selection moved there by the keyboard afterwards; -1: left
+    int selected;  // the selection the window moves there afterwards; -1: left
+    int keys;      // then rows moved by the arrow keys, down (> 0) or up (< 0)
     int kept;
   };
-  const Case cases[] = {{"eleventh item", 10, -1, 10},
-                        {"first item", 0, -1, 20},
-                        {"nothing clicked", -1, -1, 20},
-                        {"last item", 19, -1, 19},
-                        {"Index kept, selection moved to the first item", 5, 0, 20},
-                        {"Index kept, selection moved further down", 5, 8, 5}};
+  const Case cases[] = {{"eleventh item", 10, -1, 0, 10},
+                        {"first item", 0, -1, 0, 20},
+                        {"nothing clicked", -1, -1, 0, 20},
+                        {"last item", 19, -1, 0, 19},
+                        {"Index kept, selection moved to the first item", 5, 0, 0, 20},
+                        {"Index kept, selection moved further down", 5, 8, 0, 5},
+                        {"the arrow keys pick as a click does", 5, -1, 3, 8},
+                        {"up to the first item with the keys", 5, -1, -5, 20},
+                        {"the keys alone, from the first row down one", -1, -1, 2, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     AnalyzerRun r;
@@ -323,6 +346,7 @@ TEST(AnalyzerWindow, CutKeepsTheItemsAboveTheClickedOne) {
       ASSERT_EQ(r.Items().size(), 20);
       if (c.clicked >= 0) ClickRow(f->ListBox1, c.clicked);
       if (c.selected >= 0) f->ListBox1->setCurrentIndex(f->ListItems().index(c.selected));
+      for (int k = 0; k < std::abs(c.keys); ++k) QTest::keyClick(f->ListBox1, c.keys > 0 ? Qt::Key_Down : Qt::Key_Up);
       f->Button5->Click();
       EXPECT_EQ(r.Items().size(), c.kept);
       EXPECT_EQ(f->FrequencyList().size(), static_cast<std::size_t>(c.kept));
@@ -341,7 +365,7 @@ TEST(AnalyzerWindow, MaskIsLoadedAppliedEditedAndWrittenBackAtClose) {
     EXPECT_EQ(r.Mask(), (QStringList{"a", "and", "the"})) << "the default mask";
     EXPECT_EQ(f->Label2->text(), "3");
     r.LoadAndCreate("The cat and a dog. Paris Paris");
-    f->Button4->Click();
+    r.Press(f->Button4);
     EXPECT_EQ(r.Items(), (QStringList{"Paris   > 2", "cat   > 1", "dog   > 1"}));
     EXPECT_EQ(f->Label9->text(), "3");
 
@@ -387,7 +411,7 @@ TEST(AnalyzerWindow, MaskLinesFromTheFileAreTakenAsTheyAreAndSurviveMinimising) 
     auto* f = r.form();
     EXPECT_EQ(r.Mask(), (QStringList{"cat", "The"}));
     r.LoadAndCreate("The cat saw the cat.");
-    f->Button4->Click();
+    r.Press(f->Button4);
     EXPECT_EQ(r.Items(), (QStringList{"the   > 2", "saw   > 1"})) << "a capital line never matches";
     // Minimising writes nothing; the list and mask wait for the restore.
     DoubleClickRow(f->ListBox1, 1);
@@ -481,7 +505,7 @@ TEST(AnalyzerWindow, TranslatesThroughTheVocabularyAndBlocksTheMaskAfterwards) {
   r.InAnalyzer([&] {
     auto* f = r.form();
     r.LoadAndCreate("bank cat dog bank");
-    f->Button3->Click();
+    r.Press(f->Button3);
     EXPECT_TRUE(f->ListTranslated());
     EXPECT_EQ(r.Items(), (QStringList{"bank = shore", "cat = feline", "dog"}));
     EXPECT_EQ(f->Label11->text(), "2 words were translated");
@@ -494,7 +518,7 @@ TEST(AnalyzerWindow, TranslatesThroughTheVocabularyAndBlocksTheMaskAfterwards) {
     f->Button11->Click();
     EXPECT_EQ(r.Items()[0], "bank = shore     > 2");
     // Added with the translations.
-    f->Button6->Click();
+    r.Press(f->Button6);
     const TVoc& words = *r.run.context->ActiveWordList;
     bool found = false;
     for (std::uint16_t i = 1; i <= words.EntryCount; ++i) {
@@ -507,6 +531,12 @@ TEST(AnalyzerWindow, TranslatesThroughTheVocabularyAndBlocksTheMaskAfterwards) {
     EXPECT_TRUE(found);
   });
   EXPECT_EQ(vocabulary->calls, (QStringList{"close", "begin companion", "end companion", "show"}));
+  // Every showing clears the mark: double-clicks act on the translated list.
+  r.InAnalyzer([&] {
+    EXPECT_FALSE(r.form()->ListTranslated());
+    DoubleClickRow(r.form()->ListBox1, 2);
+    EXPECT_EQ(r.Mask(), (QStringList{"a", "and", "dog", "the"}));
+  });
 }
 
 TEST(AnalyzerWindow, MinimisingClosesTheVocabularyWindowAndRestoringBringsItBack) {
@@ -532,19 +562,20 @@ TEST(AnalyzerWindow, AddToExerciseSkipsHeldWordsAndRefusesTooLongALists) {
     int held;       // entries w0, w1, ... in the active list
     int listWords;  // distinct words of the text
     bool accepted;
+    const char* known;  // the first word of the text, held already in lower case
   };
-  const Case cases[] = {{"990 + 7 fits", 990, 7, true}, {"990 + 8 does not", 990, 8, false},
-                        {"small", 3, 5, true}};
+  const Case cases[] = {{"990 + 7 fits", 990, 7, true, "W1"}, {"990 + 8 does not", 990, 8, false, "W1"},
+                        {"small", 3, 5, true, "W1"}, {"the list's last entry is held too", 3, 5, true, "W2"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     AnalyzerRun r(c.held);
     r.InAnalyzer([&] {
       auto* f = r.form();
-      // "W1" is held already as "w1"; the other words are new.
-      std::string text = "W1";
+      // The known word is held already; the other words are new.
+      std::string text = c.known;
       for (int i = 1; i < c.listWords; ++i) text += " new" + std::string(1, static_cast<char>('a' + i));
       r.LoadAndCreate(text);
-      f->Button6->Click();
+      r.Press(f->Button6);
       const TVoc& words = *r.run.context->ActiveWordList;
       if (c.accepted) {
         EXPECT_EQ(words.EntryCount, c.held + c.listWords - 1);
@@ -553,6 +584,15 @@ TEST(AnalyzerWindow, AddToExerciseSkipsHeldWordsAndRefusesTooLongALists) {
         EXPECT_FALSE(f->Button6->IsEnabled());
         EXPECT_EQ(words.GetEntry(1).word, "newb");
         EXPECT_EQ(words.GetEntry(1).translation, "");
+        // The held entry is not added again over itself: it keeps its translation.
+        int known = 0;
+        for (std::uint16_t i = 1; i <= words.EntryCount; ++i) {
+          if (words.GetEntry(i).word == cp1251::ToLower(c.known)) {
+            ++known;
+            EXPECT_EQ(words.GetEntry(i).translation, "x");
+          }
+        }
+        EXPECT_EQ(known, 1);
       } else {
         EXPECT_EQ(words.EntryCount, c.held);
         EXPECT_EQ(r.run.prompt->messages, QStringList{"Too many words in the list."});
@@ -602,18 +642,18 @@ TEST(AnalyzerWindow, ClosingDuringALongCreationStopsItAndKeepsTheText) {
     f->CheckBox2->setChecked(true);
     f->Button2->Click();
     // The counting runs off the window's thread: the click has returned.
-    EXPECT_TRUE(f->Creating());
+    EXPECT_TRUE(f->Working());
     EXPECT_FALSE(f->Button1->IsEnabled());
     EXPECT_FALSE(f->Button2->IsEnabled());
     // The window goes on handling events, and the bar moves with the work.
     QSignalSpy moved(f->ProgressBar1, &QProgressBar::valueChanged);
-    while (f->Creating() && moved.isEmpty()) moved.wait(50);
+    while (f->Working() && moved.isEmpty()) moved.wait(50);
     ASSERT_FALSE(moved.isEmpty());
     EXPECT_GT(moved.first().first().toInt(), 0);
     f->Button9->Click();
   });
   auto* f = r.form();
-  EXPECT_FALSE(f->Creating());
+  EXPECT_FALSE(f->Working());
   EXPECT_TRUE(f->FrequencyList().empty());
   EXPECT_FALSE(f->PreparedText().empty());
   EXPECT_TRUE(f->Button1->IsEnabled());
@@ -623,6 +663,85 @@ TEST(AnalyzerWindow, ClosingDuringALongCreationStopsItAndKeepsTheText) {
   QApplication::processEvents();  // late reports of the stopped run change nothing
   EXPECT_TRUE(f->Button2->IsEnabled());
   EXPECT_EQ(f->ProgressBar1->value(), 0);
+}
+
+// Loading, creating, the mask, translating and adding run beside the window:
+// the click returns at once, the commands wait, and the bar follows the work
+// and is back at 0 when it ends.
+TEST(AnalyzerWindow, TheBarFollowsEveryLongOperationWhileTheWindowStaysResponsive) {
+  AnalyzerRun r;
+  auto* vocabulary = FakeVocabularyWindow::Install(*r.run.context);
+  vocabulary->AddEntry("w1", "", "one");
+  r.run.context->VocabularyOpen = true;
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "w" + std::to_string(i) + " ";
+  r.run.dir.WriteFile("words.txt", text);
+  r.run.prompt->fileNames.push_back(QString::fromStdString(r.run.dir.path() + "/words.txt"));
+  r.InAnalyzer([&] {
+    auto* f = r.form();
+    const struct {
+      const char* name;
+      PictureButton* button;
+    } steps[] = {{"load", f->Button1}, {"create", f->Button2}, {"mask", f->Button4},
+                 {"translate", f->Button3}, {"add", f->Button6}};
+    for (const auto& step : steps) {
+      SCOPED_TRACE(step.name);
+      QSignalSpy moved(f->ProgressBar1, &QProgressBar::valueChanged);
+      QSignalSpy ended(f, &TAnalyzerForm::workEnded);
+      step.button->Click();
+      EXPECT_TRUE(f->Working());
+      EXPECT_FALSE(f->Button1->IsEnabled());
+      EXPECT_FALSE(step.button->IsEnabled());
+      ASSERT_TRUE(ended.wait(20000));
+      int highest = 0;
+      for (const auto& value : moved) highest = std::max(highest, value.first().toInt());
+      EXPECT_GT(highest, 0);
+      ASSERT_FALSE(moved.isEmpty());
+      EXPECT_EQ(moved.last().first().toInt(), 0);
+      EXPECT_TRUE(f->Button1->IsEnabled());
+    }
+    EXPECT_EQ(f->Label11->text(), "1 words were translated");
+    EXPECT_EQ(r.run.context->ActiveWordList->EntryCount, 300);  // w0 was held
+  });
+}
+
+// A message that counts is singular for one, and Russian has its three forms.
+TEST(AnalyzerWindow, CountMessagesTakeTheFormOfTheirCount) {
+  const struct {
+    bool russian;
+    const char* mask;  // told at the first showing of a mask file with one "é"
+    std::vector<std::pair<int, const char*>> texts;
+  } languages[] = {
+      {false,
+       "1 character of the mask file %1 cannot be shown in the list's code page and was read as \"?\". "
+       "The file is written again only when the mask is changed.",
+       {{1, "1 character of the text cannot be shown in the list's code page and was read as \"?\"."},
+        {2, "2 characters of the text cannot be shown in the list's code page and were read as \"?\"."}}},
+      {true,
+       "1 символ файла маски %1, которого нет в кодовой странице списка, прочитан как \"?\". "
+       "Файл будет записан заново, только если маска изменится.",
+       {{1, "1 символ текста, которого нет в кодовой странице списка, прочитан как \"?\"."},
+        {3, "3 символа текста, которых нет в кодовой странице списка, прочитаны как \"?\"."},
+        {5, "5 символов текста, которых нет в кодовой странице списка, прочитаны как \"?\"."},
+        {12, "12 символов текста, которых нет в кодовой странице списка, прочитаны как \"?\"."},
+        {21, "21 символ текста, которого нет в кодовой странице списка, прочитан как \"?\"."}}},
+  };
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.russian ? "Russian" : "English");
+    AnalyzerRun r(1, language.russian, [](TempDir& dir) { dir.WriteFile("Wordlistmsk.msk", "\xC3\xA9\r\n"); });
+    r.InAnalyzer([&] {
+      const QString maskPath = QString::fromStdString(r.run.dir.path() + "/Wordlistmsk.msk");
+      ASSERT_EQ(r.run.prompt->messages.size(), 1);
+      EXPECT_EQ(r.run.prompt->messages[0], QString::fromUtf8(language.mask).arg(maskPath));
+      for (const auto& [count, told] : language.texts) {
+        r.run.prompt->messages.clear();
+        std::string text = "cat ";
+        for (int i = 0; i < count; ++i) text += "\xE6\x97\xA5";  // a character the code page lacks
+        r.Load(text);
+        EXPECT_EQ(r.run.prompt->messages, QStringList{QString::fromUtf8(told)}) << count;
+      }
+    });
+  }
 }
 
 TEST(AnalyzerWindow, CaptionsFollowTheInterfaceLanguageAndTheFontToggles) {

@@ -96,8 +96,10 @@ TEST_F(PrivateHome, FindsTheFoldersByTheXdgRules) {
 }
 
 TEST_F(PrivateHome, EveryStepPutsItsFilesWhereTheDesktopLooks) {
-  // A font the learner installed before stays as it is.
+  // A font the learner installed before stays as it is; a launcher of an
+  // earlier installation gives way to this one.
   Put(home + "/data/fonts/Zeltbc__.ttf", "the learner's own copy");
+  Put(home + "/Arbeitsfläche/Zelto5.desktop", "[Desktop Entry]\nExec=/old/folder/Zelto5\n");
   auto desktop = Desktop();
   EXPECT_EQ(desktop.WriteFolderEntries(program), DesktopFailures{});
   EXPECT_EQ(desktop.InstallFonts(program), DesktopFailures{});
@@ -159,12 +161,21 @@ TEST_F(PrivateHome, AFileThatCannotBeWrittenIsNamedAndTheRestIsWritten) {
 
 TEST_F(PrivateHome, AFolderAnEntryCannotStartIsRefusedButTheHelpLinkIsWritten) {
   const QString odd = Q(dir.path()) + "/a=b";
-  const auto failures = Desktop().WriteFolderEntries(odd);
+  auto desktop = Desktop();
+  const auto failures = desktop.WriteFolderEntries(odd);
   ASSERT_EQ(failures.size(), 1);
   EXPECT_EQ(failures[0].file, odd + "/Shortcuts/Zelto5.desktop");
   EXPECT_TRUE(failures[0].reason.contains("\"=\""));
   EXPECT_FALSE(QFileInfo::exists(odd + "/Shortcuts/Zelto5.desktop"));
   EXPECT_EQ(Validate(odd + "/Shortcuts/Zelto5_Help.desktop"), QString());
+
+  // The menu folder's own entry carries no program, so "=" is no obstacle:
+  // the menu still shows the folder with the help link in it.
+  EXPECT_EQ(desktop.AddToMenu(odd), DesktopFailures{});
+  const QString directory = home + "/data/desktop-directories/zelto5.directory";
+  EXPECT_TRUE(Bytes(directory).contains("Icon=" + odd.toUtf8() + "/Help/icons/zelto-256.png\n"));
+  EXPECT_EQ(Validate(directory), QString());
+  EXPECT_EQ(QDir(home + "/data/applications/Zelto5").entryList(QDir::Files), QStringList{"Zelto5_Help.desktop"});
 }
 
 // The launcher as the desktop's own loader reads it (GLib, through gio

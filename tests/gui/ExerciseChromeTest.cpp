@@ -28,13 +28,18 @@ struct Window {
   ExerciseForm* (*form)(AppContext&);
   RestoreTarget restoreTarget;
   bool writesPositionWhenHidden;
+  const char* runningCaption;  // START's caption once a question is up
 };
 
+void PrintTo(const Window& window, std::ostream* out) { *out << window.name; }
+
 const Window kWindows[] = {
+    {"FlashCard", &TMainForm::Image37, [](AppContext& c) -> ExerciseForm* { return &c.Get<TTraining2Form>(); },
+     RestoreTarget::Training2, true, "SHOW"},
     {"Spelling", &TMainForm::Image40, [](AppContext& c) -> ExerciseForm* { return &c.Get<TSpellingForm>(); },
-     RestoreTarget::Spelling, true},
+     RestoreTarget::Spelling, true, "NEXT"},
     {"WordBox", &TMainForm::Image58, [](AppContext& c) -> ExerciseForm* { return &c.Get<TBoxForm>(); },
-     RestoreTarget::Box, false},
+     RestoreTarget::Box, false, "NEXT"},
 };
 
 class ExerciseChrome : public ::testing::TestWithParam<Window> {
@@ -85,7 +90,7 @@ TEST_P(ExerciseChrome, MinimiseGoesToTheIconBarAndRestoreShowsTheWindowIdleAgain
   auto* bar = &run.context->Get<TIconForm>();
   InWindow([&] {
     form()->Image31->Click();
-    EXPECT_EQ(form()->Label10()->text(), "NEXT");
+    EXPECT_EQ(form()->Label10()->text(), GetParam().runningCaption);
     form()->move(170, 120);
     WhenVisible(bar, [&] {
       EXPECT_FALSE(form()->isVisible());

@@ -1,11 +1,13 @@
 // Checks a subsystem's table of interface texts: every text given in two
-// languages has both, and a text marked single is meant to be.
+// languages has both, a text marked single is meant to be, and a count
+// message has all its forms.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ui/Texts.h"
 
@@ -26,6 +28,15 @@ void ExpectBothLanguages(const char* table, const std::set<std::string>& singles
       EXPECT_STRNE(text.russian, "");
       EXPECT_FALSE(singles.count(text.english)) << "is marked single but has a Russian form";
       EXPECT_EQ(text.leftEnglish < 0, text.leftRussian < 0) << "gives a left edge in one language only";
+    }
+    // A count message has every form of its languages, each with the count.
+    if (IsCounted(text)) {
+      std::vector<const char*> forms = {text.englishOne, text.english};
+      if (!IsSingle(text)) forms.insert(forms.end(), {text.russianOne, text.russianFew, text.russian});
+      for (const char* form : forms) {
+        ASSERT_NE(form, nullptr) << "lacks a form";
+        EXPECT_NE(std::string(form).find("%1"), std::string::npos) << form << ": no place for the count";
+      }
     }
   }
 }

@@ -338,6 +338,11 @@ TEST_F(VocabularyWindow, ImportSaysHowManyCharactersBecameQuestionMarks) {
   ASSERT_EQ(run.prompt->messages.size(), 1);
   EXPECT_TRUE(run.prompt->messages[0].startsWith("3 characters")) << run.prompt->messages[0].toStdString();
   EXPECT_EQ(table().Entry(4).translation, "???");  // after "cat"
+  // One is singular.
+  run.dir.WriteFile("Data/Sign.txd", "tau=\u03c4\n");
+  OpenFile("Data/Sign.txd");
+  ASSERT_EQ(run.prompt->messages.size(), 2);
+  EXPECT_EQ(run.prompt->messages[1], "1 character that the vocabulary cannot hold was replaced by \"?\".");
 }
 
 TEST_F(VocabularyWindow, OpenLoadsAVocabularyAndBacksItUp) {

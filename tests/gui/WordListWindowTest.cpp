@@ -188,6 +188,7 @@ TEST_F(WordListWindow, ReadsWindows1251AndUtf8AndCountsCharactersTheListCannotHo
       {"Windows-1251", "fox = \xEB\xE8\xF1\xE0\r\n", {QString::fromUtf8("fox = лиса")}, 0},
       {"UTF-8", "fox = лиса\n", {QString::fromUtf8("fox = лиса")}, 0},
       {"UTF-8 beyond the code page", "sun = 日\nsea = é\n", {"sun = ?", "sea = ?"}, 1},
+      {"one character beyond the code page", "sun = 日\n", {"sun = ?"}, 1},
       {"a Windows-1251 line added to UTF-8", "fox = лиса\r\nowl = \xF1\xEE\xE2\xE0\r\n",
        {QString::fromUtf8("fox = лиса"), QString::fromUtf8("owl = сова")}, 0},
       {"UTF-16 big-endian", "\xFE\xFF" "\0f\0=\x04\x3B\0\n\0o\0=\x04\x41"s,
@@ -205,7 +206,12 @@ TEST_F(WordListWindow, ReadsWindows1251AndUtf8AndCountsCharactersTheListCannotHo
     });
     ASSERT_EQ(run.prompt->messages.size(), c.replacedMessages);
     if (c.replacedMessages) {
-      EXPECT_TRUE(run.prompt->messages[0].contains("\"?\": 2")) << run.prompt->messages[0].toStdString();
+      // Every "?" of the lines was a character the list cannot hold.
+      const auto replaced = c.lines.join("").count('?');
+      EXPECT_EQ(run.prompt->messages[0],
+                replaced == 1 ? QString("1 character that a word list cannot hold was replaced by \"?\".")
+                              : QString("%1 characters that a word list cannot hold were replaced by \"?\".")
+                                    .arg(replaced));
     }
   }
 }

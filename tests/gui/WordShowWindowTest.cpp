@@ -374,6 +374,58 @@ TEST(WordShowWindows, ShowStopsAtTheFirstWordTickOnceTheMinutesEqualTheTotal) {
   });
 }
 
+TEST(WordShowWindows, ClocksAreEmptiedAtTheEndOfAFullScreenShowAndAtTheNextShow) {
+  ShowRun r;
+  r.InShow([&] {
+    TScreenForm& d = r.Display();
+    TColorForm& p = r.Panel();
+    r.FullScreen(true);
+    r.ChooseTime("01");
+    r.StartStop();
+    r.clockTimer->Fire(60);
+    r.wordTimer->Fire();
+    EXPECT_EQ(r.Caption(), "START");
+    EXPECT_EQ(d.Label2->text(), "");
+    EXPECT_EQ(p.Label17->text(), "");
+
+    // A show left while its clocks run...
+    r.StartStop();
+    r.clockTimer->Fire(5);
+    r.wordTimer->Fire();
+    EXPECT_EQ(d.Label2->text(), "0:5");
+    EXPECT_EQ(p.Label17->text(), "0:5");
+    p.Image63->Click();
+  });
+  // ...leaves no time on either clock for the next one.
+  r.InShow([&] {
+    EXPECT_EQ(r.Display().Label2->text(), "");
+    EXPECT_EQ(r.Panel().Label17->text(), "");
+  });
+}
+
+TEST(WordShowWindows, SoundCheckedWithNoVoiceChosenStaysSilentAtEveryTick) {
+  ShowRun r(Entries{{"House", "dom"}, {"cat", "kot"}});
+  r.run.speech->voices = {"first"};
+  r.settings().Set(Settings::kVoice, " ");
+  r.InShow([&] {
+    TColorForm& p = r.Panel();
+    EXPECT_FALSE(p.CheckBox2->isEnabled());
+    // The interval box offers "Sound" again whether a voice is chosen or not.
+    r.ChooseInterval("750");
+    r.ChooseInterval("1000");
+    ASSERT_TRUE(p.CheckBox2->isEnabled());
+    p.CheckBox2->click();
+    ASSERT_TRUE(p.CheckBox2->isChecked());
+    // Whatever the start said before stays all there is.
+    const auto said = [&r] { return (r.run.prompt->messages + r.run.prompt->errors).join(" | ").toStdString(); };
+    const std::string before = said();
+    r.StartStop();
+    r.wordTimer->Fire(3);
+    EXPECT_EQ(said(), before);
+  });
+  EXPECT_TRUE(r.run.speech->texts.empty());
+}
+
 TEST(WordShowWindows, EntriesCycleAndAPositionBeyondTheListStartsAtTheFirst) {
   ShowRun r;
   r.Position() = 40;  // left there by a show of a longer list

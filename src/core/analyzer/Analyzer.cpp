@@ -7,6 +7,7 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "core/CountForms.h"
 #include "core/FileError.h"
 #include "core/TextFile.h"
 
@@ -543,13 +544,15 @@ CreatedList CreateWordList(const AnsiString& prepared, bool words, bool phrases,
 }
 
 std::string ReplacedMessage(std::size_t replaced) {
-  return std::to_string(replaced) + (replaced == 1 ? " character" : " characters") +
-         " of the text cannot be shown in the list's code page and were read as \"?\".";
+  const bool one = CountFormOf(replaced, 0) == CountForm::One;
+  return std::to_string(replaced) + (one ? " character" : " characters") +
+         " of the text cannot be shown in the list's code page and " + (one ? "was" : "were") + " read as \"?\".";
 }
 
 std::string LeftOutMessage(std::size_t leftOut) {
+  const bool one = CountFormOf(leftOut, 0) == CountForm::One;
   return "The list holds at most " + std::to_string(kListCapacity) + " words and phrases: the " +
-         std::to_string(leftOut) + " ranked lowest were left out.";
+         std::to_string(leftOut) + " ranked lowest " + (one ? "was" : "were") + " left out.";
 }
 
 }  // namespace zelto::analyzer

@@ -104,8 +104,9 @@ struct CreatedList {
 CreatedList CreateWordList(const AnsiString& prepared, bool words, bool phrases,
                            Progress* progress = nullptr);
 
-// Messages for what the rules above do not say: characters read as "?"
-// and entries beyond the list's capacity.
+// Messages of the command-line tool for what the rules above do not say:
+// characters read as "?" and entries beyond the list's capacity (the window
+// has its own, in both interface languages).
 std::string ReplacedMessage(std::size_t replaced);
 std::string LeftOutMessage(std::size_t leftOut);
 

@@ -111,18 +111,6 @@ LoadedMask LoadMask(const std::string& path) {
   return loaded;
 }
 
-std::string MaskNotice(const std::string& path, const LoadedMask& loaded) {
-  if (!loaded.unreadable.empty()) {
-    return "The mask file " + path + " could not be read (" + loaded.unreadable +
-           "). The mask starts as \"a\", \"and\", \"the\", and the file is left as it is.";
-  }
-  if (loaded.replaced == 0) return {};
-  return std::to_string(loaded.replaced) + (loaded.replaced == 1 ? " character" : " characters") +
-         " of the mask file " + path +
-         " cannot be shown in the list's code page and were read as \"?\". The file is written again only when "
-         "the mask is changed.";
-}
-
 void SaveMask(const std::string& path, const Mask& mask) {
   std::vector<std::string> lines;
   lines.reserve(mask.size());
@@ -133,19 +121,25 @@ void SaveMask(const std::string& path, const Mask& mask) {
 void ApplyMask(FrequencyList& list, const Mask& mask, Progress* progress) {
   Progress none;
   Progress& shown = progress ? *progress : none;
+  // The bar follows the entries indexed, then the mask lines looked up.
+  const auto work = static_cast<std::int64_t>(list.size() + mask.size());
+  std::int64_t done = 0;
   // Entries by lower-cased text, lowest index first.
   std::unordered_map<AnsiString, std::deque<std::size_t>> byText;
   byText.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) byText[cp1251::ToLower(list.entries[i])].push_back(i);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    shown.Show(work, done++);
+    byText[cp1251::ToLower(list.entries[i])].push_back(i);
+  }
   std::vector<std::uint8_t> removed(list.size(), 0);
-  const auto total = static_cast<std::int64_t>(mask.size());
   for (std::size_t m = 0; m < mask.size(); ++m) {
-    shown.Tick(total, static_cast<std::int64_t>(m));
+    shown.Show(work, done++);
     const auto it = byText.find(mask.Items()[m]);
     if (it == byText.end() || it->second.empty()) continue;
     removed[it->second.front()] = 1;
     it->second.pop_front();
   }
+  // The list changes only after the last chance to stop.
   FrequencyList kept;
   for (std::size_t i = 0; i < list.size(); ++i) {
     if (!removed[i]) kept.Add(std::move(list.entries[i]), list.counts[i]);
@@ -161,19 +155,25 @@ AnsiString VocabularyKey(std::string_view word) {
 std::size_t Translate(FrequencyList& list, const std::vector<VocabularyWord>& vocabulary, Progress* progress) {
   Progress none;
   Progress& shown = progress ? *progress : none;
+  // The bar follows the vocabulary words indexed, then the entries looked up.
+  const auto work = static_cast<std::int64_t>(vocabulary.size() + list.size());
+  std::int64_t done = 0;
   std::unordered_map<AnsiString, std::size_t> first;
   first.reserve(vocabulary.size());
-  for (std::size_t v = 0; v < vocabulary.size(); ++v) first.try_emplace(VocabularyKey(vocabulary[v].word), v);
-  std::size_t translated = 0;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    shown.Tick(static_cast<std::int64_t>(list.size()), static_cast<std::int64_t>(i));
-    const auto it = first.find(cp1251::ToLower(list.entries[i]));
-    if (it == first.end()) continue;
-    list.entries[i] += " = " + vocabulary[it->second].translation;
-    ++translated;
+  for (std::size_t v = 0; v < vocabulary.size(); ++v) {
+    shown.Show(work, done++);
+    first.try_emplace(VocabularyKey(vocabulary[v].word), v);
   }
+  // The matches first, so that a stop leaves the list as it was.
+  std::vector<std::pair<std::size_t, std::size_t>> matches;  // entry, vocabulary word
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    shown.Show(work, done++);
+    const auto it = first.find(cp1251::ToLower(list.entries[i]));
+    if (it != first.end()) matches.emplace_back(i, it->second);
+  }
+  for (const auto& [entry, word] : matches) list.entries[entry] += " = " + vocabulary[word].translation;
   shown.Done();
-  return translated;
+  return matches.size();
 }
 
 std::string TranslatedMessage(std::size_t translated) {
@@ -194,11 +194,17 @@ std::vector<WordToAdd> WordsToAdd(const FrequencyList& list, const std::vector<A
                                   Progress* progress) {
   Progress none;
   Progress& shown = progress ? *progress : none;
+  // The bar follows the active list's words, then the entries.
+  const auto work = static_cast<std::int64_t>(activeWords.size() + list.size());
+  std::int64_t done = 0;
   std::unordered_set<AnsiString> known;
-  for (const auto& word : activeWords) known.insert(cp1251::ToLower(word));
+  for (const auto& word : activeWords) {
+    shown.Show(work, done++);
+    known.insert(cp1251::ToLower(word));
+  }
   std::vector<WordToAdd> words;
   for (std::size_t i = 0; i < list.size(); ++i) {
-    shown.Tick(static_cast<std::int64_t>(list.size()), static_cast<std::int64_t>(i));
+    shown.Show(work, done++);
     WordToAdd add = SplitEntry(list.entries[i]);
     if (known.count(cp1251::ToLower(add.word)) == 0) words.push_back(std::move(add));
   }

@@ -78,15 +78,12 @@ std::string MaskPath(const std::string& baseDir);
 // The mask file read as every text file is; a missing or unreadable file
 // gives the default mask.
 LoadedMask LoadMask(const std::string& path);
-// What the learner is told once about a mask file that was read with
-// characters turned into "?", or that is there but could not be read; empty
-// when there is nothing to tell.
-std::string MaskNotice(const std::string& path, const LoadedMask& loaded);
 // Writes one line per entry, UTF-8 with CR LF. Throws FileError.
 void SaveMask(const std::string& path, const Mask& mask);
 
 // Removes, for each mask entry in order, the first entry whose lower-cased
-// text equals it exactly.
+// text equals it exactly. Stopped through progress, it leaves the list as it
+// was; so do Translate and WordsToAdd.
 void ApplyMask(FrequencyList& list, const Mask& mask, Progress* progress = nullptr);
 
 // A vocabulary entry as translation needs it, in the vocabulary's order.
