@@ -7,6 +7,7 @@
 //   zelto-tool import FILE TEXT OUT [--today DAY]
 //   zelto-tool today
 //   zelto-tool voc-dump | voc-lookup | voc-import ... (tool_vocabulary.cpp)
+//   zelto-tool convert IN OUT (tool_convert.cpp)
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -23,6 +24,7 @@
 #include "core/FileError.h"
 #include "core/store/VocClassUnit.h"
 #include "core/store/WordListText.h"
+#include "tool_convert.h"
 #include "tool_vocabulary.h"
 
 namespace {
@@ -54,7 +56,8 @@ int Usage() {
                "       zelto-tool gls-set-scores FILE FIRST LAST SLOT SCORE\n"
                "       zelto-tool export FILE\n"
                "       zelto-tool import FILE TEXT OUT [--today DAY]\n"
-               "       zelto-tool today\n";
+               "       zelto-tool today\n"
+               "       zelto-tool convert IN OUT\n";
   return 2;
 }
 
@@ -207,6 +210,7 @@ int main(int argc, char** argv) {
   if (command == "import") return ImportWordList(args);
   if (command == "analyze") return AnalyzeCommand(args);
   if (const int code = zelto::tool::RunVocabularyVerb(command, args); code >= 0) return code;
+  if (const int code = zelto::tool::RunConvertVerb(command, args); code >= 0) return code;
   if (command == "today") {
     std::cout << Number(zelto::SystemClock().Now()) << '\n';
     return 0;
