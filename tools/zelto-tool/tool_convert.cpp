@@ -4,7 +4,7 @@
 // take it. OUT is replaced through the safe write; a word list or a
 // vocabulary is made anew with what fits in it. Messages (characters the
 // code page cannot hold, entries left out, texts cut) go to stderr.
-#include "tool_convert.h"
+#include "Verbs.h"
 
 #include <filesystem>
 #include <iostream>
@@ -30,12 +30,6 @@ using exchange::Entry;
 using exchange::WordFile;
 
 enum class Kind { Gls, Voc, Text, Kvtml, Csv, Tsv };
-
-int ConvertUsage() {
-  std::cerr << "usage: zelto-tool convert IN OUT\n"
-               "       (each of .gls, .voc, .txt/.txd (word = translation), .kvtml, .csv, .tsv)\n";
-  return 2;
-}
 
 std::optional<Kind> KindOfName(const std::string& path) {
   const std::string extension = exchange::ExtensionOf(path);
@@ -154,23 +148,19 @@ bool WriteEntries(const std::string& path, Kind kind, const WordFile& file) {
   return false;
 }
 
-int Convert(const std::vector<std::string>& args) {
-  if (args.size() != 2) return ConvertUsage();
+}  // namespace
+
+int Convert(const Args& args) {
+  if (args.size() != 2) return VerbUsage("convert");
   const auto in = KindOfName(args[0]);
   const auto out = KindOfName(args[1]);
-  if (!in || !out) return ConvertUsage();
+  if (!in || !out) return VerbUsage("convert");
   WordFile file;
   if (!ReadEntries(args[0], *in, file)) return 1;
   if (file.replaced > 0) {
     std::cerr << file.replaced << " characters outside the code page were read as \"?\"\n";
   }
   return WriteEntries(args[1], *out, file) ? 0 : 1;
-}
-
-}  // namespace
-
-int RunConvertVerb(const std::string& verb, const std::vector<std::string>& args) {
-  return verb == "convert" ? Convert(args) : -1;
 }
 
 }  // namespace zelto::tool
