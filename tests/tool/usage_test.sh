@@ -25,6 +25,7 @@ verbs=(
   "voc-lookup|words.voc"
   "voc-import|words.txd"
   "analyze|"
+  "convert|list.gls"
 )
 
 help=$("$tool" --help) || fail "--help failed"

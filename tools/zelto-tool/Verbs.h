@@ -22,4 +22,7 @@ int VocDump(const Args& args);
 int VocLookup(const Args& args);
 int VocImport(const Args& args);
 
+// tool_convert.cpp
+int Convert(const Args& args);
+
 }  // namespace zelto::tool

@@ -1,8 +1,8 @@
 // zelto-tool: the core's file formats and rules from the command line, for
 // the learner's scripts and the tests: word lists dumped, scored, exported
 // and imported, vocabularies dumped, looked up in and filled, texts
-// analysed. Not part of the program folder. `zelto-tool --help` lists the
-// verbs (kVerbs below).
+// analysed, other trainers' word files converted. Not part of the program
+// folder. `zelto-tool --help` lists the verbs (kVerbs below).
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -209,6 +209,7 @@ constexpr Verb kVerbs[] = {
      "add word=translation lines to a new vocabulary (or VOCFILE's); save as OUT", zelto::tool::VocImport},
     {"analyze", "FILE [--phrases] [--no-words] [--mask MASKFILE] [--counters]",
      "print a text's frequency list as the analyzer makes it", zelto::tool::Analyze},
+    {"convert", "IN OUT", "write IN's entries as OUT (.gls .voc .txt .txd .kvtml .csv .tsv)", zelto::tool::Convert},
 };
 
 // Every verb, one a line.
