@@ -6,6 +6,7 @@
 //   zelto-tool export FILE
 //   zelto-tool import FILE TEXT OUT [--today DAY]
 //   zelto-tool today
+//   zelto-tool progress FILE [--today DAY] (tool_progress.cpp)
 //   zelto-tool voc-dump | voc-lookup | voc-import ... (tool_vocabulary.cpp)
 #include <charconv>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "core/FileError.h"
 #include "core/store/VocClassUnit.h"
 #include "core/store/WordListText.h"
+#include "tool_progress.h"
 #include "tool_vocabulary.h"
 
 namespace {
@@ -54,7 +56,8 @@ int Usage() {
                "       zelto-tool gls-set-scores FILE FIRST LAST SLOT SCORE\n"
                "       zelto-tool export FILE\n"
                "       zelto-tool import FILE TEXT OUT [--today DAY]\n"
-               "       zelto-tool today\n";
+               "       zelto-tool today\n"
+               "       zelto-tool progress FILE [--today DAY]\n";
   return 2;
 }
 
@@ -207,6 +210,7 @@ int main(int argc, char** argv) {
   if (command == "import") return ImportWordList(args);
   if (command == "analyze") return AnalyzeCommand(args);
   if (const int code = zelto::tool::RunVocabularyVerb(command, args); code >= 0) return code;
+  if (const int code = zelto::tool::RunProgressVerb(command, args); code >= 0) return code;
   if (command == "today") {
     std::cout << Number(zelto::SystemClock().Now()) << '\n';
     return 0;
