@@ -60,8 +60,7 @@ void StartProgram(AppContext& context) {
   context.Create<TPopUpForm>();
   context.Create<TColorForm>();
   // Made when first opened, never at start.
-  context.SetWindowMaker(TProgressForm::kId,
-                         [](AppContext& c) -> std::unique_ptr<QWidget> { return std::make_unique<TProgressForm>(c); });
+  context.Register<TProgressForm>();
   auto& main = context.Get<TMainForm>();
   // Decoding the icon pictures takes about a tenth of the start's work; it
   // waits until the main window has been painted, and the window manager

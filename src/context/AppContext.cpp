@@ -53,13 +53,9 @@ void AppContext::AddWindow(WindowId id, std::unique_ptr<QWidget> window) {
 
 QWidget* AppContext::Window(WindowId id) const { return byId_[static_cast<int>(id)]; }
 
-void AppContext::SetWindowMaker(WindowId id, WindowMaker maker) {
-  makers_[static_cast<int>(id)] = std::move(maker);
-}
-
 QWidget* AppContext::WindowOnFirstUse(WindowId id) {
   if (QWidget* made = Window(id)) return made;
-  const WindowMaker& maker = makers_[static_cast<int>(id)];
+  const auto& maker = makers_[static_cast<int>(id)];
   if (!maker) return nullptr;
   AddWindow(id, maker(*this));
   return Window(id);

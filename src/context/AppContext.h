@@ -105,10 +105,14 @@ class AppContext {
     return *static_cast<Window*>(this->Window(Window::kId));
   }
   // Windows made when they are first needed rather than at start: the app
-  // tells how to make each, and the first WindowOnFirstUse makes it.
-  using WindowMaker = std::function<std::unique_ptr<QWidget>(AppContext&)>;
-  void SetWindowMaker(WindowId id, WindowMaker maker);
-  // The window, made now if it is not there yet and the app told how; null
+  // names each with Register, and the first WindowOnFirstUse makes it.
+  template <class Window>
+  void Register() {
+    makers_[static_cast<int>(Window::kId)] = [](AppContext& context) -> std::unique_ptr<QWidget> {
+      return std::make_unique<Window>(context);
+    };
+  }
+  // The window, made now if it is not there yet and was registered; null
   // when the program has none of that name.
   QWidget* WindowOnFirstUse(WindowId id);
   // The window the icon bar shows again for a restore target, if the program
@@ -139,7 +143,7 @@ class AppContext {
   std::function<void()> quitHandler_;
   std::vector<std::unique_ptr<QWidget>> windows_;  // in creation order
   std::array<QWidget*, kWindowIdCount> byId_{};
-  std::array<WindowMaker, kWindowIdCount> makers_{};
+  std::array<std::function<std::unique_ptr<QWidget>(AppContext&)>, kWindowIdCount> makers_{};
 };
 
 }  // namespace zelto

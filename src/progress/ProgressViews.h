@@ -62,6 +62,8 @@ class ForecastChart : public QWidget {
   // Shown in the middle when no day has anything.
   void SetEmptyText(const QString& text);
   QWidget* Day(int n) const { return days_[static_cast<std::size_t>(n - 1)]; }
+  // What the columns are drawn from: day n's counts per exercise at n - 1.
+  const std::array<progress::SlotCounts, progress::kForecastDays>& Falling() const { return falling_; }
   int Scale() const { return scale_; }
 
  protected:

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QScrollArea>
 #include <QTest>
 #include <filesystem>
@@ -293,6 +294,60 @@ TEST_F(ProgressWindow, EscapeMainAndCloseLeaveItForTheMainWindow) {
   EXPECT_EQ(closed, 3);
   EXPECT_TRUE(main().isVisible());
   EXPECT_FALSE(run.quit);
+}
+
+// The window and zelto-tool progress reckon the same figures for each list:
+// the bars, the levels screen readers hear and the chart's columns against
+// the tool's lines for the same file and day.
+TEST_F(ProgressWindow, ShowsTheFiguresZeltoToolPrints) {
+#ifndef ZELTO_TOOL
+  GTEST_SKIP() << "built without zelto-tool";
+#else
+  auto toolLines = [this](const QString& list) {
+    QProcess tool;
+    tool.start(ZELTO_TOOL, {"progress", QString::fromStdString(run.dir.Data((list + ".gls").toStdString())),
+                            "--today", QString::number(kNow)});
+    EXPECT_TRUE(tool.waitForFinished(60000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    return QString::fromUtf8(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  };
+  std::map<QString, QStringList> printed;
+  for (const QString list : {"Verbs", "Nouns"}) printed[list] = toolLines(list);
+
+  int lists = 0;
+  WhenProgressShows([&](TProgressForm& form) {
+    for (int row = 0; row < 2; ++row) {
+      form.ShowRow(row);
+      const QStringList& lines = printed[form.ShownList()];
+      ASSERT_EQ(lines.size(), 35) << lines.join('\n').toStdString();
+      ++lists;
+      for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(form.ShownList().toStdString() + " slot " + std::to_string(k));
+        const QStringList f = lines[k].split('\t');
+        ASSERT_EQ(f.size(), 9);
+        ASSERT_EQ(f[0], "slot");
+        ASSERT_EQ(f[1].toInt(), k);
+        const auto& row = form.Slots[static_cast<std::size_t>(k)];
+        EXPECT_EQ(row.bar->Counts(), (std::array<int, 3>{f[2].toInt(), f[3].toInt(), f[4].toInt()}));
+        EXPECT_TRUE(row.bar->accessibleDescription().endsWith(
+            QString("at level 0: %1, level 1: %2, level 2: %3, level 3: %4").arg(f[5], f[6], f[7], f[8])))
+            << row.bar->accessibleDescription().toStdString();
+      }
+      for (int n = 1; n <= 30; ++n) {
+        const QStringList f = lines[4 + n].split('\t');
+        ASSERT_EQ(f.size(), 7);
+        ASSERT_EQ(f[0], "day");
+        ASSERT_EQ(f[1].toInt(), n);
+        progress::SlotCounts counts{};
+        for (std::size_t k = 0; k < 5; ++k) counts[k] = f[2 + static_cast<int>(k)].toInt();
+        EXPECT_EQ(form.Chart->Falling()[static_cast<std::size_t>(n - 1)], counts)
+            << form.ShownList().toStdString() << " day " << n;
+      }
+    }
+  });
+  RightClick("Verbs", ChooseProgress);
+  EXPECT_EQ(lists, 2);
+#endif
 }
 
 TEST(ProgressTexts, EveryTextHasBothLanguagesUnlessItIsMeantToBeSingle) {
