@@ -7,7 +7,7 @@
 //   day <n> <c0> <c1> <c2> <c3> <c4>
 // where ck counts the entries learnt in slot k on DAY that a load n days
 // later finds unlearnt for the first time. Fields are separated by tabs.
-#include "tool_progress.h"
+#include "Verbs.h"
 
 #include <charconv>
 #include <filesystem>
@@ -21,11 +21,6 @@ namespace zelto::tool {
 
 namespace {
 
-int Usage() {
-  std::cerr << "usage: zelto-tool progress FILE [--today DAY]\n";
-  return 2;
-}
-
 std::optional<double> ParseDay(const std::string& text) {
   double day = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), day);
@@ -33,13 +28,15 @@ std::optional<double> ParseDay(const std::string& text) {
   return day;
 }
 
-int PrintProgress(const std::vector<std::string>& args) {
+}  // namespace
+
+int Progress(const Args& args) {
   std::optional<double> today;
   if (args.size() == 3 && args[1] == "--today") {
     today = ParseDay(args[2]);
-    if (!today) return Usage();
+    if (!today) return VerbUsage("progress");
   } else if (args.size() != 1) {
-    return Usage();
+    return VerbUsage("progress");
   }
   const double now = today ? *today : SystemClock().Now();
   const auto figures = progress::FiguresOfFile(args[0], now);
@@ -60,13 +57,6 @@ int PrintProgress(const std::vector<std::string>& args) {
     std::cout << '\n';
   }
   return std::cout.flush() ? 0 : 1;
-}
-
-}  // namespace
-
-int RunProgressVerb(const std::string& verb, const std::vector<std::string>& args) {
-  if (verb != "progress") return -1;
-  return PrintProgress(args);
 }
 
 }  // namespace zelto::tool
