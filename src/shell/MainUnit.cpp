@@ -383,7 +383,11 @@ void TMainForm::ProgressKeyPress() {
 }
 
 void TMainForm::ShowProgress(const QString& listName) {
-  if (ProgressLink* progress = ctx_.ProgressWindow()) progress->ShowProgressOf(listName);
+  ProgressLink* progress = ctx_.ProgressWindow();
+  if (!progress) return;
+  progress->ShowProgressOf(listName);
+  // The keyboard comes back here, so that Ctrl+P works again at once.
+  activateWindow();
 }
 
 // ---------------------------------------------------------------------------

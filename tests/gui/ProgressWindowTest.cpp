@@ -96,6 +96,18 @@ class ProgressWindow : public ::testing::Test {
     menu->setActiveAction(menu->actions().front());
     QTest::keyClick(menu, Qt::Key_Return);
   }
+  // The chip of a list; the catalogue lists its rows in its own order.
+  static progressview::ListChip* ChipOf(TProgressForm& form, const QString& name) {
+    for (auto* chip : form.Chips) {
+      if (chip->ListName() == name) return chip;
+    }
+    ADD_FAILURE() << "no chip for " << name.toStdString();
+    return form.Chips.front();
+  }
+  static int RowOf(TProgressForm& form, const QString& name) {
+    const auto& chips = form.Chips;
+    return static_cast<int>(std::find(chips.begin(), chips.end(), ChipOf(form, name)) - chips.begin());
+  }
   // Runs check on the progress window once it shows, then closes it.
   void WhenProgressShows(std::function<void(TProgressForm&)> check) {
     WhenVisible(*run.context, WindowId::Progress, [check](QWidget* window) {
@@ -124,6 +136,7 @@ TEST_F(ProgressWindow, ContextMenuShowsTheRowsListAndLeavesEveryFileAndTheActive
   list.SetScores(1, {1, 2, 3, 4, 5});  // unsaved changes of the open list
   const auto scoresBefore = list.GetScores(1);
   const auto filesBefore = FilesOf(run.dir);
+  const QStringList messagesBefore = run.prompt->messages;  // the start's own
 
   QString menuText;
   QStringList shown;
@@ -146,7 +159,7 @@ TEST_F(ProgressWindow, ContextMenuShowsTheRowsListAndLeavesEveryFileAndTheActive
   EXPECT_EQ(list.EntryCount, 2);
   EXPECT_EQ(list.GetScores(1), scoresBefore);
   EXPECT_EQ(FilesOf(run.dir), filesBefore) << "the window wrote a file";
-  EXPECT_TRUE(run.prompt->messages.isEmpty());
+  EXPECT_EQ(run.prompt->messages, messagesBefore);
   EXPECT_TRUE(run.prompt->questions.isEmpty()) << "no save question: the active list stays open";
 }
 
@@ -192,12 +205,12 @@ TEST_F(ProgressWindow, ShowsTheFiguresTheCoreReckonsWithTheirWordsForScreenReade
               "All word lists: 2 lists, 7 entries; learnt: TRAINING 1 --> 43%, TRAINING 1 <-- 29%, "
               "TRAINING 2 0%, SPELLING 29%, WORD BOX 14%; 1 cannot be read");
     ASSERT_EQ(form.Chips.size(), 3u);
-    EXPECT_TRUE(form.Chips[0]->IsShown());
-    EXPECT_EQ(form.Chips[0]->accessibleName(), "Verbs");
-    EXPECT_EQ(form.Chips[1]->accessibleDescription(),
+    EXPECT_TRUE(ChipOf(form, "Verbs")->IsShown());
+    EXPECT_EQ(ChipOf(form, "Verbs")->accessibleName(), "Verbs");
+    EXPECT_EQ(ChipOf(form, "Nouns")->accessibleDescription(),
               "2 entries; learnt: TRAINING 1 De --> Ru 0%, TRAINING 1 Ru --> De 0%, TRAINING 2 0%, SPELLING 100%, "
               "WORD BOX 0%");
-    EXPECT_EQ(form.Chips[2]->accessibleDescription(), "cannot be read");
+    EXPECT_EQ(ChipOf(form, "Broken")->accessibleDescription(), "cannot be read");
   });
   main().ListBox1->setCurrentItem(Row("Verbs"));
   main().ProgressKeyPress();
@@ -218,8 +231,10 @@ TEST_F(ProgressWindow, CtrlPOpensTheSelectedRowOrElseTheOpenList) {
   main().ListBox1->setCurrentItem(Row("Nouns"));
   QTest::keyClick(main().ListBox1, Qt::Key_P, Qt::ControlModifier);
 
-  // With no row selected, the open list.
+  // With no row selected, the open list; the main window has the keyboard
+  // again once the progress window has gone.
   run.OpenList("Verbs");
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&main()));
   main().ListBox1->clearSelection();
   WhenProgressShows(record);
   QTest::keyClick(main().ListBox1, Qt::Key_P, Qt::ControlModifier);
@@ -231,17 +246,17 @@ TEST_F(ProgressWindow, ChipsShowTheOtherListsAndUnreadableOnesSaySo) {
   bool checked = false;
   WhenProgressShows([&](TProgressForm& form) {
     checked = true;
-    form.Chips[2]->setFocus();
-    QTest::keyClick(form.Chips[2], Qt::Key_Return);
+    ChipOf(form, "Broken")->setFocus();
+    QTest::keyClick(ChipOf(form, "Broken"), Qt::Key_Return);
     EXPECT_EQ(form.ShownList(), "Broken");
-    EXPECT_TRUE(form.Chips[2]->IsShown());
-    EXPECT_FALSE(form.Chips[0]->IsShown());
+    EXPECT_TRUE(ChipOf(form, "Broken")->IsShown());
+    EXPECT_FALSE(ChipOf(form, "Verbs")->IsShown());
     EXPECT_TRUE(form.ListNote->isVisible());
     EXPECT_EQ(form.ListNote->text(), "The word list \"Broken\" cannot be read.");
     EXPECT_FALSE(form.Slots[0].bar->isVisible());
     EXPECT_TRUE(form.ForecastSummary->text().isEmpty());
 
-    QTest::mouseClick(form.Chips[1], Qt::LeftButton);
+    QTest::mouseClick(ChipOf(form, "Nouns"), Qt::LeftButton);
     EXPECT_EQ(form.ShownList(), "Nouns");
     EXPECT_EQ(form.Label17->text(), "Zelto - Progress - Nouns");
     EXPECT_FALSE(form.ListNote->isVisible());
@@ -316,8 +331,8 @@ TEST_F(ProgressWindow, ShowsTheFiguresZeltoToolPrints) {
 
   int lists = 0;
   WhenProgressShows([&](TProgressForm& form) {
-    for (int row = 0; row < 2; ++row) {
-      form.ShowRow(row);
+    for (const QString list : {"Verbs", "Nouns"}) {
+      form.ShowRow(RowOf(form, list));
       const QStringList& lines = printed[form.ShownList()];
       ASSERT_EQ(lines.size(), 35) << lines.join('\n').toStdString();
       ++lists;
