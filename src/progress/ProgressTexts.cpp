@@ -29,7 +29,7 @@ constexpr std::array<BiText, static_cast<std::size_t>(T::Count)> kTexts = [] {
   set(T::NoEntries, Both("no entries", "нет слов"));
   set(T::Unreadable, Both("The word list \"%1\" cannot be read.", "Упражнение \"%1\" не удаётся прочитать."));
 
-  set(T::ForecastHeading, Both("Back for review in the next 30 days", "Вернутся на повторение за 30 дней"));
+  set(T::ForecastHeading, Both("Back for review in the next 30 days", "Вернутся за 30 дней"));
   set(T::ForecastName, Both("Reviews coming back, day by day", "Повторения по дням"));
   set(T::ForecastTotal, Counted("%1 review in 30 days", "%1 reviews in 30 days", "%1 повторение за 30 дней",
                                 "%1 повторения за 30 дней", "%1 повторений за 30 дней"));

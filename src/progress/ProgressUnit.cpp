@@ -33,8 +33,8 @@ constexpr int kRowTop = 60;
 constexpr int kRowStep = 30;
 constexpr int kBarLeft = 150;
 constexpr int kBarWidth = 218;
-const QSize kChipSize(112, 52);
-constexpr int kChipStep = 118;
+const QSize kChipSize(132, 52);
+constexpr int kChipStep = 138;
 
 const QColor kText(0x1b, 0x2b, 0x4d);
 const QColor kNoteColour(0x80, 0x00, 0x00);

@@ -365,6 +365,39 @@ TEST_F(ProgressWindow, ShowsTheFiguresZeltoToolPrints) {
 #endif
 }
 
+// Every label's text has room in its label, in both languages, for a list
+// with figures and for one that cannot be read. (The catalogue line is rich
+// text, looked at in the screenshots.)
+TEST_F(ProgressWindow, EveryTextFitsItsLabelInBothLanguages) {
+  auto fits = [](const QLabel* label) -> ::testing::AssertionResult {
+    const QRect room = label->contentsRect();
+    const QRect needed = label->wordWrap()
+                             ? label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text())
+                             : QRect(0, 0, label->fontMetrics().horizontalAdvance(label->text()),
+                                     label->fontMetrics().height());
+    if (needed.width() <= room.width() && needed.height() <= room.height()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << label->objectName().toStdString() << " \"" << label->text().toStdString()
+                                         << "\" needs " << needed.width() << "x" << needed.height() << ", has "
+                                         << room.width() << "x" << room.height();
+  };
+  int looked = 0;
+  for (bool russian : {false, true}) {
+    if (russian) main().Label24Click();
+    WhenProgressShows([&](TProgressForm& form) {
+      for (const QString list : {"Verbs", "Broken"}) {
+        form.ShowRow(RowOf(form, list));
+        for (const QLabel* label : form.findChildren<QLabel*>()) {
+          if (!label->isVisible() || label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+          ++looked;
+          EXPECT_TRUE(fits(label)) << (russian ? "Russian, " : "English, ") << list.toStdString();
+        }
+      }
+    });
+    RightClick("Verbs", ChooseProgress);
+  }
+  EXPECT_GT(looked, 20);
+}
+
 TEST(ProgressTexts, EveryTextHasBothLanguagesUnlessItIsMeantToBeSingle) {
   ExpectBothLanguages<ProgressText>(
       "progress", {// Hints stay English, as every window's hints do; formats of figures.
