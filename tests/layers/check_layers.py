@@ -21,7 +21,7 @@ ALLOWED = {
 }
 # Window folders of the subsystems stand side by side over the shell and
 # never include each other; they meet through the context.
-for subsystem in ["exercises", "speech", "editor", "vocabulary", "analyzer", "wordshow", "setup"]:
+for subsystem in ["exercises", "speech", "editor", "vocabulary", "analyzer", "wordshow", "setup", "progress"]:
     ALLOWED[subsystem] = ALLOWED["shell"] + [subsystem]
 ALLOWED["app"] = list(ALLOWED) + ["app"]
 

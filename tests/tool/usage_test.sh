@@ -21,6 +21,7 @@ verbs=(
   "export|"
   "import|list.gls text.txt"
   "today|extra"
+  "progress|"
   "voc-dump|"
   "voc-lookup|words.voc"
   "voc-import|words.txd"

@@ -1,8 +1,8 @@
 // zelto-tool: the core's file formats and rules from the command line, for
-// the learner's scripts and the tests: word lists dumped, scored, exported
-// and imported, vocabularies dumped, looked up in and filled, texts
-// analysed, other trainers' word files converted. Not part of the program
-// folder. `zelto-tool --help` lists the verbs (kVerbs below).
+// the learner's scripts and the tests: word lists dumped, scored, exported,
+// imported and their progress summed up, vocabularies dumped, looked up in
+// and filled, texts analysed, other trainers' word files converted. Not part
+// of the program folder. `zelto-tool --help` lists the verbs (kVerbs below).
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -203,6 +203,8 @@ constexpr Verb kVerbs[] = {
     {"import", "FILE TEXT OUT [--today DAY]",
      "add a text's lines to a word list as the text window does; save as OUT", ImportWordList},
     {"today", "", "print today as the program counts days (since 1899-12-30)", Today},
+    {"progress", "FILE [--today DAY]", "print a word list's learnt counts and 30-day review forecast",
+     zelto::tool::Progress},
     {"voc-dump", "FILE", "print a vocabulary's entries, one a line", zelto::tool::VocDump},
     {"voc-lookup", "FILE WORD", "print the entry the vocabulary window shows for WORD", zelto::tool::VocLookup},
     {"voc-import", "TXD OUT [--into VOCFILE]",
