@@ -13,7 +13,8 @@
 # crashes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-all_targets=(fuzz_gls fuzz_settings fuzz_analyzer fuzz_voc fuzz_txd fuzz_mask fuzz_wordlist_text fuzz_catalogue)
+all_targets=(fuzz_gls fuzz_settings fuzz_analyzer fuzz_voc fuzz_txd fuzz_csv fuzz_kvtml fuzz_mask
+             fuzz_wordlist_text fuzz_catalogue)
 seconds=20
 declare -A chosen=()
 order=()

@@ -8,6 +8,7 @@
 #include "context/AppContext.h"
 #include "editor/GlossaryUnit.h"
 #include "editor/WordListUnit.h"
+#include "progress/ProgressUnit.h"
 #include "exercises/BoxUnit.h"
 #include "exercises/SpellingUnit.h"
 #include "exercises/Training1Unit.h"
@@ -58,6 +59,8 @@ void StartProgram(AppContext& context) {
   context.Create<TAddVocForm>();
   context.Create<TPopUpForm>();
   context.Create<TColorForm>();
+  // Made when first opened, never at start.
+  context.Register<TProgressForm>();
   auto& main = context.Get<TMainForm>();
   // Decoding the icon pictures takes about a tenth of the start's work; it
   // waits until the main window has been painted, and the window manager

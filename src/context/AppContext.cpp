@@ -53,12 +53,24 @@ void AppContext::AddWindow(WindowId id, std::unique_ptr<QWidget> window) {
 
 QWidget* AppContext::Window(WindowId id) const { return byId_[static_cast<int>(id)]; }
 
+QWidget* AppContext::WindowOnFirstUse(WindowId id) {
+  if (QWidget* made = Window(id)) return made;
+  const auto& maker = makers_[static_cast<int>(id)];
+  if (!maker) return nullptr;
+  AddWindow(id, maker(*this));
+  return Window(id);
+}
+
 VocabularyLink* AppContext::VocabularyWindow() const {
   return dynamic_cast<VocabularyLink*>(Window(WindowId::Vocabulary));
 }
 
 MainWindowLink* AppContext::MainWindow() const {
   return dynamic_cast<MainWindowLink*>(Window(WindowId::Main));
+}
+
+ProgressLink* AppContext::ProgressWindow() {
+  return dynamic_cast<ProgressLink*>(WindowOnFirstUse(WindowId::Progress));
 }
 
 int AppContext::LayoutDpi() const {

@@ -104,6 +104,17 @@ class AppContext {
   Window& Get() const {
     return *static_cast<Window*>(this->Window(Window::kId));
   }
+  // Windows made when they are first needed rather than at start: the app
+  // names each with Register, and the first WindowOnFirstUse makes it.
+  template <class Window>
+  void Register() {
+    makers_[static_cast<int>(Window::kId)] = [](AppContext& context) -> std::unique_ptr<QWidget> {
+      return std::make_unique<Window>(context);
+    };
+  }
+  // The window, made now if it is not there yet and was registered; null
+  // when the program has none of that name.
+  QWidget* WindowOnFirstUse(WindowId id);
   // The window the icon bar shows again for a restore target, if the program
   // has it.
   QWidget* WindowFor(RestoreTarget target) const { return Window(WindowOf(target)); }
@@ -111,6 +122,9 @@ class AppContext {
   // null when the program has no such window.
   VocabularyLink* VocabularyWindow() const;
   MainWindowLink* MainWindow() const;
+  // The progress window, made on its first use; null when the program has
+  // none.
+  ProgressLink* ProgressWindow();
 
   Settings settings;
   // The main window's fields the other windows read and write.
@@ -128,7 +142,8 @@ class AppContext {
   std::unique_ptr<FontRegistry> fonts_;
   std::function<void()> quitHandler_;
   std::vector<std::unique_ptr<QWidget>> windows_;  // in creation order
-  std::array<QWidget*, static_cast<int>(WindowId::Color) + 1> byId_{};
+  std::array<QWidget*, kWindowIdCount> byId_{};
+  std::array<std::function<std::unique_ptr<QWidget>(AppContext&)>, kWindowIdCount> makers_{};
 };
 
 }  // namespace zelto

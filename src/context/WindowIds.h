@@ -4,7 +4,8 @@
 
 namespace zelto {
 
-// Every window the program makes, in its creation order.
+// Every window the program makes, in its creation order; the last ones
+// are made when they are first needed.
 enum class WindowId {
   Main,
   NewGlos,
@@ -29,7 +30,10 @@ enum class WindowId {
   AddVoc,
   PopUp,
   Color,
+  // Made on first use, never at start.
+  Progress,
 };
+constexpr int kWindowIdCount = static_cast<int>(WindowId::Progress) + 1;
 
 // The window the icon bar shows again when it closes; the numbers are the
 // ones the windows are known by.
