@@ -193,6 +193,11 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
 
 std::string TextOfLines(const std::vector<std::string>& lines) {
   std::string text;
+  // A reader skips a UTF-8 byte order mark at the start of a file, so a first
+  // line that starts with U+FEFF would come back without it (a list name
+  // would then name another file): a mark of its own goes first.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (!lines.empty() && std::string_view(lines.front()).substr(0, kBom.size()) == kBom) text = kBom;
   for (const auto& line : lines) {
     text += line;
     text += "\r\n";

@@ -63,7 +63,9 @@ std::vector<std::string> SplitLines(std::string_view text);
 // The lines of a text file, decoded; empty optional when it cannot be read.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 
-// The content WriteTextLines writes: each line followed by CR LF.
+// The content WriteTextLines writes: each line followed by CR LF, after a
+// UTF-8 byte order mark when the first line starts with U+FEFF (which the
+// reading would otherwise take for the mark and drop).
 std::string TextOfLines(const std::vector<std::string>& lines);
 
 // Writes lines as UTF-8, each followed by CR LF, through WriteFileSafely.

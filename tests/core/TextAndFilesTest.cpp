@@ -122,6 +122,27 @@ TEST(TextFile, WritesUtf8WithCrLf) {
   EXPECT_EQ(dir.ReadFile("Data/out.txt"), "one\r\n\xD0\x94\xD0\xB0\r\n\r\n");
 }
 
+TEST(TextFile, WrittenLinesReadBackAsTheyWere) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* name;
+    Lines lines;
+  } cases[] = {
+      {"nothing", {}},
+      {"text and empty lines", {"one", "", "\xD0\x94\xD0\xB0 \xE2\x82\xAC", ""}},
+      // U+FEFF as a character of the first line, not a byte order mark.
+      {"first line led by U+FEFF", {"\xEF\xBB\xBFname", "next"}},
+      {"U+FEFF alone", {"\xEF\xBB\xBF"}},
+      {"U+FEFF further on", {"a", "\xEF\xBB\xBF" "b"}},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteTextLines(dir.Data("lines.txt"), c.lines);
+    EXPECT_EQ(ReadTextLines(dir.Data("lines.txt")), c.lines);
+  }
+}
+
 TEST(SafeWrite, ReplacesTheFileAndLeavesNoTemporaryFile) {
   TempDir dir;
   WriteFileSafely(dir.Data("f"), "old");

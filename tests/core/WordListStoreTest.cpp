@@ -124,6 +124,22 @@ TEST_F(WordListStore, TrimsEveryCodeUpTo32AndHandsTheTextsBack) {
   EXPECT_EQ(Add("\x01\x02 \x1F"), TVoc::kNotAdded);
 }
 
+// A text longer than the record's room is cut there; what is stored ends
+// without the blanks the cut left at its end, which a reading of the text
+// (an exported text imported again) would drop.
+TEST_F(WordListStore, TextsCutAtTheRoomEndWithoutBlanks) {
+  const std::string head(126, 'w');
+  for (const std::string& tail : {std::string(" \x01 end"), std::string("\0\0\0z", 4)}) {
+    voc_.Clear();
+    std::string word = head + tail, transcription = word, translation = word;
+    ASSERT_EQ(voc_.AddEntry(0, word, transcription, translation), 1);
+    const auto stored = voc_.GetEntry(1);
+    EXPECT_EQ(stored.word, head);
+    EXPECT_EQ(stored.transcription, head);
+    EXPECT_EQ(stored.translation, head);
+  }
+}
+
 TEST_F(WordListStore, EmptyWordIsNeverAnEntry) {
   EXPECT_EQ(Add("   ", "x", "y"), TVoc::kNotAdded);
   EXPECT_EQ(voc_.EntryCount, 0);

@@ -170,8 +170,11 @@ std::uint16_t TVoc::AddEntry(std::uint16_t reserved, AnsiString& word, AnsiStrin
   if (word.empty()) return kNotAdded;
 
   // The word is compared as it will be stored: two words that differ only
-  // beyond the room would otherwise become two identical entries.
-  const std::string_view stored = std::string_view(word).substr(0, record::kTextRoom);
+  // beyond the room would otherwise become two identical entries. A text cut
+  // at the room is trimmed again, so that no stored text ends in blanks that
+  // the next reading of it (a text import, a lookup) would drop.
+  auto cut = [](std::string_view text) { return Trim(text.substr(0, record::kTextRoom)); };
+  const AnsiString stored = cut(word);
   auto& records = *records_;
   const AnsiString key = cp1251::ToLower(stored);
   std::uint16_t i = 1;
@@ -192,8 +195,8 @@ std::uint16_t TVoc::AddEntry(std::uint16_t reserved, AnsiString& word, AnsiStrin
   record::SetU16(r, record::kLevels, 0);
   record::SetU16(r, record::kReserved, 0);
   record::SetText(r, record::kWord, stored);
-  record::SetText(r, record::kTranscription, transcription);
-  record::SetText(r, record::kTranslation, translation);
+  record::SetText(r, record::kTranscription, cut(transcription));
+  record::SetText(r, record::kTranslation, cut(translation));
   const double now = clock_.Now();
   for (int k = 0; k < record::kSlotCount; ++k) record::SetDate(r, k, now);
 
