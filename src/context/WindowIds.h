@@ -4,7 +4,8 @@
 
 namespace zelto {
 
-// Every window the program makes, in its creation order.
+// Every window the program has. A window is made the first time it is asked
+// for, so this is no creation order; Count stays last.
 enum class WindowId {
   Main,
   NewGlos,
@@ -29,7 +30,10 @@ enum class WindowId {
   AddVoc,
   PopUp,
   Color,
+  Count,  // not a window: the number of names above
 };
+
+inline constexpr int kWindowCount = static_cast<int>(WindowId::Count);
 
 // The window the icon bar shows again when it closes; the numbers are the
 // ones the windows are known by.

@@ -285,10 +285,16 @@ void TMainForm::FormShow() {
   ShowLanguageSwitch();
   BrandLine->setText(Tr(ShellText::BrandLine, ctx_.Main.InterfaceLanguage));
 
-  ctx_.Fonts().RegisterFonts();
-
+  // At start these two wait until this window's first frame is on screen
+  // (this window needs neither font); at every later showing they run here.
+  ctx_.AfterFirstFrame([this] { ctx_.Fonts().RegisterFonts(); });
   if (settings[Settings::kMainVisible] == "0" || ctx_.VocabularyOpen) {
-    if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->ShowVocabulary();
+    ctx_.AfterFirstFrame([this] {
+      // Not when a mode window has taken this one's place meanwhile: it
+      // brings the vocabulary back with this window as it returns.
+      if (!isVisible()) return;
+      if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->ShowVocabulary();
+    });
   }
 }
 
@@ -511,7 +517,7 @@ void TMainForm::EnableVocabularyButton(bool enabled) {
 }
 
 bool TMainForm::SaveVocabularyBeforeEnd() {
-  VocabularyLink* vocabulary = ctx_.VocabularyWindow();
+  VocabularyLink* vocabulary = ctx_.VocabularyWindowIfMade();
   return !vocabulary || !vocabulary->Table().VocabularyModified || vocabulary->SaveVocabulary();
 }
 

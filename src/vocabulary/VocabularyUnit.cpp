@@ -264,7 +264,9 @@ void TVocabularyForm::BuildControls() {
 void TVocabularyForm::FormCreate() {
   table_.VocabularyModified = false;
   table_.VocabularyLoaded = false;
-  ctx_.VocabularyOpen = false;
+  // VocabularyOpen is the context's and starts clear there: this window is
+  // made when first asked for, which may be just after the VOCABULARY button
+  // has set it.
   CaptureOn = false;
   capture_->CaptureTimer.stop();
   {
