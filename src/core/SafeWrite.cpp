@@ -1,5 +1,6 @@
 #include "core/SafeWrite.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace zelto {
@@ -17,6 +19,8 @@ namespace {
 constexpr int kMaxLinkHops = 40;  // as the kernel's own limit
 constexpr mode_t kDefaultUmask = 022;
 constexpr std::string_view kTempSuffix = ".tmp-XXXXXX";
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::string_view kLinkTag = "link-";  // the vocabulary's backup link
 
 std::string ParentDirectory(const std::string& path) {
   const auto slash = path.find_last_of('/');
@@ -87,7 +91,51 @@ std::string TempPattern(const std::string& target) {
   return ParentDirectory(target) + "/." + std::string(kTempSuffix.substr(1));
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetterOrDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool AllOf(std::string_view text, bool (*test)(char)) {
+  for (const char c : text) {
+    if (!test(c)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool IsTemporaryFileName(std::string_view name) {
+  const auto mark = name.rfind(kTempMark);
+  if (mark == std::string_view::npos) return false;
+  const std::string_view tag = name.substr(mark + kTempMark.size());
+  // mkstemp's six letters and digits, or the backup link's process id.
+  if (tag.size() == kTempSuffix.size() - kTempMark.size()) {
+    if (AllOf(tag, IsLetterOrDigit)) return true;
+  }
+  if (tag.size() > kLinkTag.size() && tag.substr(0, kLinkTag.size()) == kLinkTag) {
+    return AllOf(tag.substr(kLinkTag.size()), IsDigit);
+  }
+  return false;
+}
+
+int RemoveLeftoverTemporaryFiles(const std::string& folder, std::chrono::seconds minimumAge) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  const std::time_t now = std::time(nullptr);
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (!IsTemporaryFileName(name)) continue;
+    const std::string path = folder + "/" + std::string(name);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    // By the last write. A backup link made a moment ago to an old file
+    // looks old; removing it only makes that load copy the backup instead.
+    if (minimumAge.count() > 0 && now - st.st_mtime < minimumAge.count()) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
+}
 
 void WriteFileSafely(const std::string& path, std::string_view bytes, Links links) {
   const std::string target = links == Links::Follow ? LinkTarget(path) : path;

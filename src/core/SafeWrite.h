@@ -3,6 +3,7 @@
 // target. A failure at any point leaves the previous file as it was.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,19 @@ void WriteFileSafely(const std::string& path, std::string_view bytes, Links link
 // its chain of symbolic links (which may not exist yet). Throws FileError
 // for a loop or a link that cannot be read.
 std::string LinkTarget(const std::string& path);
+
+// Whether a file name is one a save gives its new content before the rename
+// ("Vocab.ini.tmp-Ab12Cd") or the vocabulary's backup its new name
+// ("User.bak.tmp-link-4242"). A save killed before its rename leaves such a
+// file behind; no loader takes one (none ends in a list's or vocabulary's
+// extension), but it holds a whole or partial copy of the data.
+bool IsTemporaryFileName(std::string_view name);
+
+// Removes the temporary files killed saves left in a folder: regular files
+// with such a name last written at least minimumAge ago (a younger one may
+// be a save under way in another instance of the program). Returns how many
+// were removed; a file that cannot be removed is left alone.
+int RemoveLeftoverTemporaryFiles(const std::string& folder,
+                                 std::chrono::seconds minimumAge = std::chrono::minutes(10));
 
 }  // namespace zelto

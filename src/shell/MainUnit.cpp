@@ -10,6 +10,7 @@
 #include "shell/DescriptionTexts.h"
 #include "core/FileError.h"
 #include "core/Modes.h"
+#include "core/SafeWrite.h"
 #include "core/vocabulary/VocabularyTable.h"
 #include "platform/FontRegistry.h"
 #include "shell/HelpUnit.h"
@@ -231,6 +232,9 @@ void TMainForm::FormCreate() {
 
   auto& settings = ctx_.settings;
   ctx_.Main.BaseDir = ctx_.StartDir();
+  // What a save killed before its rename left behind holds nothing the files
+  // lack (the previous file stayed whole); it would only take up room.
+  RemoveLeftoverTemporaryFiles(ToUtf8(ctx_.DataFile({})));
   if (!settings.LoadFromFile(ToUtf8(ctx_.DataFile("Vocab.ini")))) {
     ctx_.Prompt().Message(Fixed(ShellText::CannotOpenSettings));
     settings.WriteDefaultSettings();

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -239,6 +240,46 @@ TEST(SafeWrite, NewFileTakesTheUmaskWhichStaysAsItWas) {
 TEST(SafeWrite, ReportsAMissingFolder) {
   TempDir dir;
   EXPECT_THROW(WriteFileSafely(dir.path() + "/nowhere/f", "x"), FileError);
+}
+
+// A save killed before its rename leaves its temporary file; the next start
+// removes such files once they are old enough not to be another instance's
+// save under way, and nothing else.
+TEST(SafeWrite, LeftoverTemporaryFilesAreKnownByNameAndRemovedWhenOld) {
+  struct NameCase {
+    const char* name;
+    bool temporary;
+  };
+  const std::vector<NameCase> names = {
+      {"Vocab.ini.tmp-Ab12Cd", true},      {"Everyday words.gls.tmp-000000", true},
+      {".tmp-zZ9aA1", true},               {"User.bak.tmp-link-4242", true},
+      {"Vocab.ini", false},                {"Verbs.gls", false},
+      {"Notes.tmp-Ab12C", false},          {"Notes.tmp-Ab12Cde", false},
+      {"Notes.tmp-Ab-2Cd", false},         {"User.bak.tmp-link-", false},
+      {"User.bak.tmp-link-42x", false},    {"tmp-Ab12Cd", false},
+      {"Vocab.ini.tmp-Ab12Cd.gls", false},
+  };
+  TempDir dir;
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const auto& c : names) {
+    EXPECT_EQ(IsTemporaryFileName(c.name), c.temporary) << c.name;
+    dir.WriteFile(std::string("Data/") + c.name, "x");
+    std::filesystem::last_write_time(dir.Data(c.name), old);
+  }
+  dir.WriteFile("Data/Words.gls.tmp-Young1", "a save under way");
+  std::filesystem::create_directory(dir.Data("Folder.tmp-Ab12Cd"));
+  std::filesystem::create_symlink("Vocab.ini", dir.Data("Link.tmp-Ab12Cd"));
+  std::filesystem::last_write_time(dir.Data("Folder.tmp-Ab12Cd"), old);
+
+  EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path() + "/Data"), 4);
+  for (const auto& c : names) EXPECT_EQ(dir.Exists(std::string("Data/") + c.name), !c.temporary) << c.name;
+  EXPECT_TRUE(dir.Exists("Data/Words.gls.tmp-Young1"));
+  EXPECT_TRUE(dir.Exists("Data/Folder.tmp-Ab12Cd"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Data("Link.tmp-Ab12Cd")));
+  // Of any age when told so.
+  EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path() + "/Data", std::chrono::seconds(0)), 1);
+  EXPECT_FALSE(dir.Exists("Data/Words.gls.tmp-Young1"));
+  EXPECT_EQ(RemoveLeftoverTemporaryFiles(dir.path() + "/Nowhere"), 0);
 }
 
 TEST(FileNames, OnlyPlainNamesPass) {

@@ -19,20 +19,25 @@ before=$("$tool" gls-dump "$list" | grep -cP '^\d+\t')
 
 e2e_start
 e2e_open_list 1                 # "Everyday words"
-e2e_click 577 221               # ANALYZER
+e2e_switch 577 221              # ANALYZER
 e2e_click 571 124               # Load text
-timeout 20 xdotool search --sync --onlyvisible --name '^Open$' >/dev/null || fail "no file dialog"
-xdotool type --delay 20 "$text"
-xdotool key Return
-sleep 1
+dialog=$(find_window Open)
+[[ -n "$dialog" ]] || fail "no file dialog"
+e2e_type "$dialog" "$text"
+e2e_key "$dialog" Return
+e2e_gone "$dialog"
 e2e_click 570 150               # phrases
+# The list is made on a worker thread; the buttons that act on it wake up
+# once it is there: Apply mask's face changes.
+mask=(521 184 100 15)
+before=$(e2e_picture "${mask[@]}")
 e2e_click 571 171               # Create word list
-sleep 1
+e2e_until "the word list to be made" e2e_picture_changed "${mask[@]}" "$before"
 e2e_click 571 191               # Apply mask
 e2e_click 100 180               # the third item: Index 2
 e2e_click 571 211               # Cut word list
 e2e_click 571 251               # Add to exercise
-e2e_click 571 295               # Back to main window
+e2e_switch 571 295              # Back to main window
 e2e_click 191 45                # save
 e2e_click 618 14                # close
 e2e_wait_exit

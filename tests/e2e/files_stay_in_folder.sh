@@ -14,12 +14,13 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
 
 e2e_start
 e2e_open_list 1                 # "Everyday words"
-e2e_click 577 221               # ANALYZER
+e2e_switch 577 221              # ANALYZER
 e2e_click 571 124               # Load text
-timeout 20 xdotool search --sync --onlyvisible --name '^Open$' >/dev/null || fail "no file dialog"
-xdotool key Escape
-sleep 1
-e2e_click 571 295               # Back to main window
+dialog=$(find_window Open)
+[[ -n "$dialog" ]] || fail "no file dialog"
+e2e_key "$dialog" Escape
+e2e_gone "$dialog"
+e2e_switch 571 295              # Back to main window
 e2e_click 618 14                # close
 e2e_wait_exit
 

@@ -40,38 +40,33 @@ click_in() {  # WINDOW X Y
   xdotool mousemove $((left + $2)) $((top + $3)) click 1
 }
 
-# Waits for the message window and presses its OK. The same window shows
-# both messages, so a test cannot tell them apart by the window: the second
-# is awaited by the files the steps between them write.
-press_ok() {
-  local message
-  message=$(timeout 30 xdotool search --sync --onlyvisible --name '^Zelto Message Dialog$' | head -1) ||
-    fail "no message window"
-  sleep 0.3
-  # OK sits centred, 13 pixels above the bottom edge of a window that grows
-  # with its lines.
+# Waits for the message window and presses its OK; prints the window's
+# height. The same window shows both messages, taller for the second, which
+# has more lines: a height to pass over tells them apart.
+press_ok() {  # [HEIGHT TO PASS OVER]
+  local message=
+  e2e_until "the message window" message_shown "${1:-}"
+  message=$(find_window 'Zelto Message Dialog')
+  # OK sits centred, 13 pixels above the bottom edge.
   eval "$(xdotool getwindowgeometry --shell "$message")"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 26)) click 1
+  echo "$HEIGHT"
 }
-
-wait_for_file() {
-  local i
-  for i in $(seq 150); do
-    [[ -e "$1" ]] && return 0
-    sleep 0.2
-  done
-  fail "never written: $1"
+message_shown() {  # [HEIGHT TO PASS OVER]
+  local message
+  message=$(xdotool search --onlyvisible --name '^Zelto Message Dialog$' 2>/dev/null | head -1) || true
+  [[ -n "$message" ]] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$message")"
+  [[ "$HEIGHT" != "${1:-}" ]]
 }
 
 e2e_xvfb
 start_program
-welcome=$(timeout 20 xdotool search --sync --onlyvisible --name 'Welcome to Zelto$' | head -1) || fail "no welcome window"
-sleep 0.5
+welcome=$(find_window ' Welcome to Zelto')
+[[ -n "$welcome" ]] || fail "no welcome window"
 click_in "$welcome" 544 486  # START
-press_ok                     # "You are now ready to install Zelto."
-wait_for_file "$HOME/Desktop/Zelto5.desktop"
-sleep 0.5
-press_ok                     # "Zelto is successfully installed on your system !"
+first=$(press_ok)            # "You are now ready to install Zelto."
+press_ok "$first" >/dev/null # "Zelto is successfully installed on your system !"
 e2e_wait_exit
 
 ini=$(tr -d '\r' <"$prefix/Data/Vocab.ini")
@@ -99,7 +94,7 @@ grep -qxF "Exec=\"$prefix/Zelto5\"" "$HOME/Desktop/Zelto5.desktop" || fail "the 
 
 # The next start is an ordinary one.
 start_program
-timeout 20 xdotool search --sync --onlyvisible --name '^Zelto5$' >/dev/null || fail "no main window at the next start"
-sleep 0.5
+e2e_until "the main window at the next start" e2e_in_front
+sleep 1
 xdotool search --onlyvisible --name 'Welcome to Zelto$' >/dev/null 2>&1 && fail "the welcome window came again"
 echo "first start: ok"

@@ -30,10 +30,8 @@ E2E_PROGRAM=$!
 program=$E2E_PROGRAM
 box=$(find_window Zelto5)
 [[ -n "$box" ]] || fail "no message on screen"
-sleep 0.5
 xdotool windowfocus "$box"
-sleep 0.3
-xdotool key Return
+e2e_key "$box" Return
 e2e_wait_exit || fail "the program went on in a folder it cannot reach"
 rc=0
 wait "$program" || rc=$?

@@ -18,6 +18,9 @@ grep -q "libzelto7lib.so: cannot open shared object file" <<<"$out" ||
   { echo "FAIL: the loader's message does not name the library: $out"; exit 1; }
 
 cp "$folder/libzelto7lib.so" "$work/"
-env -u LD_LIBRARY_PATH ldd "$work/Zelto5" | grep -q "libzelto7lib.so => $work/libzelto7lib.so" ||
-  { echo "FAIL: the copy does not bind to the library beside it"; ldd "$work/Zelto5"; exit 1; }
+# The listing whole first: grep -q would stop reading at the match, and ldd,
+# killed by the broken pipe, would fail the pipeline under pipefail.
+bound=$(env -u LD_LIBRARY_PATH ldd "$work/Zelto5")
+grep -qF "libzelto7lib.so => $work/libzelto7lib.so" <<<"$bound" ||
+  { echo "FAIL: the copy does not bind to the library beside it"; echo "$bound"; exit 1; }
 echo "ok"

@@ -14,12 +14,12 @@ before=$("$tool" today)
 
 e2e_start
 e2e_open_list 1                 # "Everyday words"
-e2e_click 577 121               # TRAINING 1
+e2e_switch 577 121              # TRAINING 1
 for question in 1 2 3; do
   e2e_click 83 308              # START / NEXT
   e2e_click 80 182              # the first (only) choice
 done
-e2e_click 515 14                # main
+e2e_switch 515 14               # main
 e2e_click 191 45                # save
 e2e_click 618 14                # close
 e2e_wait_exit

@@ -16,8 +16,8 @@ e2e_start
 e2e_click 577 271               # VOCABULARY
 voc=$(find_window ZeltoVocabularyForm)
 [[ -n "$voc" ]] || fail "no vocabulary window"
-xprop -id "$voc" WM_CLASS | grep -q '= "TVocabularyForm", "TVocabularyForm"$' ||
-  fail "window class: $(xprop -id "$voc" WM_CLASS)"
+class=$(xprop -id "$voc" WM_CLASS)
+[[ "$class" == *'= "TVocabularyForm", "TVocabularyForm"' ]] || fail "window class: $class"
 [[ "$(xdotool search --class '^TVocabularyForm$' 2>/dev/null | head -1)" == "$voc" ]] ||
   fail "not found by its class"
 [[ -f "$data/User.bak" ]] || fail "no backup at the load"
@@ -26,32 +26,34 @@ cmp -s "$data/User.voc" "$data/User.bak" || fail "the backup differs from the vo
 eval "$(xdotool getwindowgeometry --shell "$voc")"
 vx=$X
 vy=$Y
-vclick() { xdotool mousemove $((vx + $1)) $((vy + $2)); sleep 0.2; xdotool click 1; sleep 0.5; }
+vclick() { xdotool mousemove $((vx + $1)) $((vy + $2)) click 1; sleep 0.1; }
 
 # open: the file dialog takes the path, the import dialog a new vocabulary.
 vclick 46 63
-sleep 1
-xdotool type --delay 20 "$E2E_WORK/Travel.txd"
-xdotool key Return
+dialog=$(find_window Open)
+[[ -n "$dialog" ]] || fail "no file dialog"
+e2e_type "$dialog" "$E2E_WORK/Travel.txd"
+e2e_key "$dialog" Return
 add=$(find_window 'Zelto - Add Text')
 [[ -n "$add" ]] || fail "no import dialog"
 eval "$(xdotool getwindowgeometry --shell "$add")"
-xdotool mousemove $((X + 24)) $((Y + 56)); sleep 0.2; xdotool click 1; sleep 0.3   # into a new one
-xdotool key Return; sleep 1
+xdotool mousemove $((X + 24)) $((Y + 56)) click 1   # into a new one
+e2e_key "$add" Return
+e2e_gone "$add"
 
 # Look "fox" up, give it a translation and insert it; then delete "dog".
 vclick 120 282
-xdotool type --delay 20 "fox"
+e2e_type "$voc" "fox"
 vclick 120 96
-xdotool key ctrl+a
-xdotool type --delay 20 "lisa"
+e2e_key "$voc" ctrl+a
+e2e_type "$voc" "lisa"
 vclick 128 44                   # insert
 vclick 120 282
-xdotool key ctrl+a
-xdotool type --delay 20 "dog"
+e2e_key "$voc" ctrl+a
+e2e_type "$voc" "dog"
 vclick 208 44                   # delete
-vclick 128 63                   # close
-sleep 0.5
+vclick 128 63                   # close: saved before the window goes
+e2e_gone "$voc"
 
 dump=$("$tool" voc-dump "$data/Travel.voc") || fail "no Travel.voc"
 expected=$'0\tcat\t\tkoshka\n1\telk\t\tlos\n2\tfox\t\tlisa'

@@ -24,19 +24,16 @@ phonetic() {  # ROW KEY...
   for k; do e2e_click $((204 + indent[row] + 25 * k + 12)) $((118 + 20 * row + 9)); done
 }
 field() { e2e_click 400 $((49 + 24 * $1)); }   # 0 word, 1 transcription, 2 translation
-clear_type() { xdotool key ctrl+a BackSpace; [[ -z "${1:-}" ]] || xdotool type --delay 20 "$1"; sleep 0.3; }
-enter() { xdotool key Return; sleep 0.4; }
+clear_type() { e2e_key "$editor" ctrl+a BackSpace; [[ -z "${1:-}" ]] || e2e_type "$editor" "$1"; }
+enter() { e2e_key "$editor" Return; }
 # A file dialog takes the path and Enter; the test goes on once it has gone.
 answer_dialog() {  # TITLE PATH
-  local i
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" >/dev/null || fail "no dialog \"$1\""
-  xdotool type --delay 20 "$2"
-  xdotool key Return
-  for i in $(seq 50); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || { sleep 0.3; return 0; }
-    sleep 0.2
-  done
-  fail "the dialog \"$1\" stayed open"
+  local dialog
+  dialog=$(find_window "$1")
+  [[ -n "$dialog" ]] || fail "no dialog \"$1\""
+  e2e_type "$dialog" "$2"
+  e2e_key "$dialog" Return
+  e2e_gone "$dialog"
 }
 # A button of the text window's bottom row, by its distance from the left
 # (positive) or right (negative) edge.
@@ -44,13 +41,18 @@ text_button() {  # WINDOW X
   eval "$(xdotool getwindowgeometry --shell "$1")"
   local x=$2
   ((x < 0)) && x=$((WIDTH + x))
-  xdotool mousemove $((X + x)) $((Y + HEIGHT - 20)); sleep 0.2; xdotool click 1; sleep 0.5
+  xdotool mousemove $((X + x)) $((Y + HEIGHT - 20)) click 1
+}
+# The text window's Close; the editor is in front again once it has gone.
+close_text() {  # WINDOW
+  text_button "$1" -40
+  e2e_gone "$1"
 }
 
 e2e_start
 e2e_open_list 0                 # Alpha
-e2e_click 577 71                # WORD LIST
-sleep 0.5
+e2e_switch 577 71               # WORD LIST
+editor=$(e2e_front)
 
 field 0
 clear_type cat; enter           # on to the transcription
@@ -79,20 +81,20 @@ tw=$(find_window ' Zelto - Word List - Alpha')
 [[ -n "$tw" ]] || fail "no text window for export"
 text_button "$tw" 40            # Save as Text
 answer_dialog 'Save As' "$text"
-text_button "$tw" -40           # Close
-e2e_click 515 14                # main
+close_text "$tw"
+e2e_switch 515 14               # main
 e2e_click 191 45                # save
 
 e2e_open_list 1                 # Beta
-e2e_click 577 71                # WORD LIST
+e2e_switch 577 71               # WORD LIST
 e2e_click 605 186               # import
 tw=$(find_window ' Zelto - Word List - Beta')
 [[ -n "$tw" ]] || fail "no text window for import"
 text_button "$tw" 40            # Load Text
 answer_dialog Open "$text"
 text_button "$tw" 170           # Add to Word List
-text_button "$tw" -40           # Close
-e2e_click 515 14                # main
+close_text "$tw"
+e2e_switch 515 14               # main
 e2e_click 191 45                # save
 e2e_click 618 14                # close the program
 e2e_wait_exit

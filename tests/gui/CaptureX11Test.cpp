@@ -113,7 +113,7 @@ TEST_F(X11Capture, ADoubleClickInAnotherWindowHandsTheWordOver) {
   EXPECT_TRUE(captured.isEmpty()) << "a single click captured";
 
   ClickTheWord(2);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !captured.isEmpty(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !captured.isEmpty(); }, 60000));
   EXPECT_EQ(captured, QStringList{"apple"});
   EXPECT_EQ(Property("WM_NAME"), "ZeltoVocabularyForm");
   EXPECT_EQ(Property("_NET_WM_NAME"), "ZeltoVocabularyForm");

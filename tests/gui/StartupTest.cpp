@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -158,6 +160,28 @@ TEST(Startup, AnUnreadableCatalogueIsReportedAndStartsEmpty) {
   EXPECT_TRUE(run.prompt->messages.contains("Cannot open file Vocab.lst"));
   EXPECT_EQ(run.Main().ListBox1->count(), 0);
   EXPECT_TRUE(run.Main().isVisible());
+}
+
+// A save killed before its rename left its temporary file in Data/: the
+// next start removes it once it is old, and leaves a young one (another
+// instance's save may be under way) and every other file.
+TEST(Startup, RemovesTemporaryFilesKilledSavesLeft) {
+  AppRun run;
+  run.WriteCatalogue({"Verbs"});
+  run.dir.WriteFile("Data/Verbs.gls.tmp-Ab12Cd", "half a list");
+  run.dir.WriteFile("Data/User.bak.tmp-link-4242", "a vocabulary");
+  run.dir.WriteFile("Data/Vocab.ini.tmp-Young1", "a save under way");
+  run.dir.WriteFile("Data/Verbs.gls.txt", "the learner's own");
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {"Verbs.gls.tmp-Ab12Cd", "User.bak.tmp-link-4242", "Verbs.gls.txt"}) {
+    std::filesystem::last_write_time(run.dir.Data(name), old);
+  }
+  run.Start();
+  EXPECT_FALSE(run.dir.Exists("Data/Verbs.gls.tmp-Ab12Cd"));
+  EXPECT_FALSE(run.dir.Exists("Data/User.bak.tmp-link-4242"));
+  EXPECT_TRUE(run.dir.Exists("Data/Vocab.ini.tmp-Young1"));
+  EXPECT_TRUE(run.dir.Exists("Data/Verbs.gls.txt"));
+  EXPECT_TRUE(run.dir.Exists("Data/Vocab.lst"));
 }
 
 TEST(Startup, DraggingTheBackgroundMovesTheWindow) {

@@ -82,7 +82,7 @@ class WelcomeRun {
   }
 
   void WaitForTheEnd() {
-    for (int i = 0; i < 100 && !run.quit; ++i) QTest::qWait(30);
+    QTest::qWaitFor([this] { return run.quit; }, 60000);
     EXPECT_TRUE(run.quit) << "the program did not end after the welcome window";
   }
 

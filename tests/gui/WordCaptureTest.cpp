@@ -96,7 +96,7 @@ TEST_F(WordCaptureTest, TheTimerWatchesTheTitle) {
   QApplication::clipboard()->setText("apple,");
   capture.Install();
   title = "CAPTURE";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !captured.isEmpty(); }, 3000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !captured.isEmpty(); }, 60000));
   EXPECT_EQ(captured, QStringList{"apple"});
   EXPECT_EQ(title, "ZeltoVocabularyForm");
 }

@@ -26,6 +26,9 @@ namespace zelto7 {
 namespace {
 
 using namespace std::chrono_literals;
+// How long a wait for the library may take: generous, for a machine busy
+// with other work; a wait ends as soon as what it waits for has happened.
+constexpr auto kPatience = 60s;
 
 std::size_t Entries(const char* folder) {
   std::size_t count = 0;
@@ -158,7 +161,7 @@ TEST_F(HookDisplay, ADoubleClickSignalsTheWindowAndASingleClickDoesNot) {
   EXPECT_EQ(NameAfter(window, 300ms), kWindowName);
 
   DoubleClick();
-  EXPECT_EQ(NameAfter(window, 3s), kSignalName);
+  EXPECT_EQ(NameAfter(window, kPatience), kSignalName);
   EXPECT_EQ(InstalledHook()->Captures(), 1u);
 }
 
@@ -167,7 +170,7 @@ TEST_F(HookDisplay, AWindowOfAnotherClassIsLeftAlone) {
   sethook();
   ASSERT_NE(InstalledHook(), nullptr);
   DoubleClick();
-  const auto end = std::chrono::steady_clock::now() + 3s;
+  const auto end = std::chrono::steady_clock::now() + kPatience;
   while (InstalledHook()->EventsSeen() < 4 && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(10ms);
   }
@@ -189,7 +192,7 @@ TEST_F(HookDisplay, TheDesktopsDoubleClickTimeIsHonoured) {
     Click();
     std::this_thread::sleep_for(150ms);
     Click();
-    EXPECT_EQ(NameAfter(window, time == 50 ? 300ms : 3s), time == 50 ? kWindowName : kSignalName);
+    EXPECT_EQ(NameAfter(window, time == 50 ? 300ms : kPatience), time == 50 ? kWindowName : kSignalName);
     removehook();
   }
 }
@@ -224,7 +227,7 @@ TEST_F(HookDisplay, RecordsButtonsAndNeverKeys) {
     XTestFakeKeyEvent(display_, key, False, CurrentTime);
   }
   Click();
-  const auto end = std::chrono::steady_clock::now() + 3s;
+  const auto end = std::chrono::steady_clock::now() + kPatience;
   while (hook->EventsSeen() < 2 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
   std::this_thread::sleep_for(100ms);
   EXPECT_EQ(hook->EventsSeen(), 2u);
@@ -250,7 +253,7 @@ TEST_F(HookDisplay, OnAndOffAHundredTimesLeavesOneWatchOrNone) {
   // What is left works, once.
   sethook();
   DoubleClick();
-  EXPECT_EQ(NameAfter(window, 3s), kSignalName);
+  EXPECT_EQ(NameAfter(window, kPatience), kSignalName);
   EXPECT_EQ(InstalledHook()->Captures(), 1u);
 }
 

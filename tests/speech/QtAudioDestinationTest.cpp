@@ -30,7 +30,9 @@ std::vector<std::int16_t> Tone(double seconds) {
   return samples;
 }
 
-// Runs the event loop until the condition holds; false on timeout.
+// Runs the event loop until the condition holds; false on timeout. Waits
+// for sound use kPatience: generous, for a machine busy with other work.
+constexpr int kPatience = 60000;
 template <typename Condition>
 bool ProcessUntil(Condition condition, int milliseconds) {
   QElapsedTimer clock;
@@ -62,7 +64,7 @@ TEST_F(QtAudioDestinationTest, HandsWrittenSoundToTheSink) {
   // Written from another thread, as the synthesiser does.
   std::thread writer([&] { EXPECT_TRUE(destination->Write(tone.data(), tone.size(), kRate)); });
   writer.join();
-  EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() == 0; }, 3000));
+  EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() == 0; }, kPatience));
   EXPECT_EQ(destination->SinkBytes(), tone.size() * 2);
 }
 
@@ -76,7 +78,7 @@ TEST_F(QtAudioDestinationTest, ResetDropsWaitingSoundAndPlayingGoesOn) {
 
   const auto shortTone = Tone(0.2);
   destination->Write(shortTone.data(), shortTone.size(), kRate);
-  EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() == 0; }, 3000));
+  EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() == 0; }, kPatience));
 }
 
 TEST_F(QtAudioDestinationTest, PauseHoldsSoundUntilResume) {
@@ -90,7 +92,7 @@ TEST_F(QtAudioDestinationTest, PauseHoldsSoundUntilResume) {
   EXPECT_EQ(destination->WaitingBytes(), held);  // nothing plays while paused
   EXPECT_FALSE(destination->Feeding());          // and nothing ticks
   destination->Resume();
-  EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() < held; }, 3000));
+  EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() < held; }, kPatience));
 }
 
 TEST_F(QtAudioDestinationTest, SynthesisWaitsWhileMuchWaitsToBePlayed) {
@@ -100,7 +102,7 @@ TEST_F(QtAudioDestinationTest, SynthesisWaitsWhileMuchWaitsToBePlayed) {
   EXPECT_FALSE(destination->WaitForRoom(std::chrono::milliseconds(0)));
   // Playing makes room in time, and a reset makes it at once.
   EXPECT_TRUE(ProcessUntil(
-      [&] { return destination->WaitForRoom(std::chrono::milliseconds(0)); }, 10000));
+      [&] { return destination->WaitForRoom(std::chrono::milliseconds(0)); }, kPatience));
   destination->Write(tone.data(), tone.size(), kRate);
   destination->Reset();
   EXPECT_TRUE(destination->WaitForRoom(std::chrono::milliseconds(0)));
@@ -109,19 +111,18 @@ TEST_F(QtAudioDestinationTest, SynthesisWaitsWhileMuchWaitsToBePlayed) {
 TEST_F(QtAudioDestinationTest, WhenTheSoundServerLosesItsOutputTheWaitingSoundIsDropped) {
   const auto tone = Tone(20);
   destination->Write(tone.data(), tone.size(), kRate);
-  ASSERT_TRUE(ProcessUntil([&] { return destination->SinkBytes() > 0; }, 3000));
+  ASSERT_TRUE(ProcessUntil([&] { return destination->SinkBytes() > 0; }, kPatience));
   // The private server's only output goes away under the playing sink.
   ASSERT_EQ(std::system("pactl unload-module module-null-sink"), 0);
-  EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() == 0; }, 5000));
-  ProcessUntil([] { return false; }, 100);
-  EXPECT_FALSE(destination->Feeding());
+  EXPECT_TRUE(ProcessUntil([&] { return destination->WaitingBytes() == 0; }, kPatience));
+  EXPECT_TRUE(ProcessUntil([&] { return !destination->Feeding(); }, kPatience));
 
   // Once the output is back, the next text is heard, not queued behind.
   ASSERT_EQ(std::system("pactl load-module module-null-sink sink_name=zelto_null >/dev/null"), 0);
   const std::size_t before = destination->SinkBytes();
   const auto word = Tone(0.3);
   destination->Write(word.data(), word.size(), kRate);
-  EXPECT_TRUE(ProcessUntil([&] { return destination->SinkBytes() >= before + word.size() * 2; }, 3000));
+  EXPECT_TRUE(ProcessUntil([&] { return destination->SinkBytes() >= before + word.size() * 2; }, kPatience));
 }
 
 TEST_F(QtAudioDestinationTest, MayBeLetGoOnAnotherThread) {
@@ -148,7 +149,7 @@ TEST_F(QtAudioDestinationTest, TheRoutineSpeaksAWordThroughTheSoundOutput) {
   ASSERT_TRUE(output);
   routine.Voice("house", VoiceReport::TwoMessages);
   // A word is a good part of a second of 16-bit sound at 22050 Hz.
-  EXPECT_TRUE(ProcessUntil([&] { return output->SinkBytes() > 8000; }, 3000));
+  EXPECT_TRUE(ProcessUntil([&] { return output->SinkBytes() > 8000; }, kPatience));
   routine.VoiceEngine()->AudioReset();
   EXPECT_TRUE(prompt.messages.isEmpty());
 }

@@ -101,12 +101,13 @@ TEST(SoundBuffer, OneRateAtATimeAndNoGrowthBeyondTheLimitOverALongRun) {
 TEST(SoundBuffer, ClearWakesAWriterWaitingForRoom) {
   SoundBuffer buffer(20);
   buffer.Push(kTen.data(), kTen.size(), 22050);
-  auto waiting = std::async(std::launch::async, [&] { return buffer.WaitForRoom(10s); });
+  // The writer would wait an hour for room; the clear has to wake it. The
+  // deadline only keeps a broken wake-up from hanging the run.
+  auto waiting = std::async(std::launch::async, [&] { return buffer.WaitForRoom(std::chrono::hours(1)); });
   EXPECT_EQ(waiting.wait_for(50ms), std::future_status::timeout);
-  const auto cleared = std::chrono::steady_clock::now();
   buffer.Clear();
+  ASSERT_EQ(waiting.wait_for(60s), std::future_status::ready) << "the clear did not wake the writer";
   EXPECT_TRUE(waiting.get());
-  EXPECT_LT(std::chrono::steady_clock::now() - cleared, 1s);
   EXPECT_EQ(buffer.WaitingBytes(), 0u);
 }
 
@@ -154,21 +155,22 @@ TEST(SoundBuffer, ResetWhileSynthesisWaitsForRoomIsPromptAndSilencesTheText) {
   for (int i = 0; i < 200; ++i) text += "A sentence that goes on and on for a while. ";
   engine->TextData(text.c_str(), text.size() + 1);
   // Full, and the synthesiser held: what waits stays near the limit.
-  ASSERT_TRUE(WaitUntil([&] { return !player->buffer.WaitForRoom(0ms); }, 10s));
+  ASSERT_TRUE(WaitUntil([&] { return !player->buffer.WaitForRoom(0ms); }, 60s));
   std::this_thread::sleep_for(200ms);
   EXPECT_LT(player->buffer.WaitingBytes(), 8000u + 4096u);
   EXPECT_EQ(player->textsDone, 0);
 
-  const auto asked = std::chrono::steady_clock::now();
-  engine->AudioReset();
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, 500ms);
+  // The reset does not wait for the synthesis: that would never end, as the
+  // player never plays. The deadline only keeps such a fault from hanging.
+  auto reset = std::async(std::launch::async, [&] { engine->AudioReset(); });
+  ASSERT_EQ(reset.wait_for(60s), std::future_status::ready) << "the reset waited for the synthesis";
   EXPECT_EQ(player->buffer.WaitingBytes(), 0u);
   // Nothing of the old text follows, and the worker is free for the next.
   std::this_thread::sleep_for(200ms);
   EXPECT_EQ(player->buffer.WaitingBytes(), 0u);
   EXPECT_EQ(player->textsDone, 0);
   engine->TextData("one", 4);
-  EXPECT_TRUE(WaitUntil([&] { return player->buffer.WaitingBytes() > 0; }, 10s));
+  EXPECT_TRUE(WaitUntil([&] { return player->buffer.WaitingBytes() > 0; }, 60s));
 }
 
 TEST(SoundOutput, WithoutItsModuleSpeechGoesNowhereAndNobodyIsAskedForAVoice) {

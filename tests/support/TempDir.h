@@ -1,5 +1,5 @@
-// A fresh folder under /tmp with a Data/ sub-folder, removed at the end of
-// the test: the BaseDir of one test.
+// A fresh folder under /tmp (or under another folder given) with a Data/
+// sub-folder, removed at the end of the test: the BaseDir of one test.
 #pragma once
 
 #include <filesystem>
@@ -10,7 +10,7 @@ namespace zelto::test {
 
 class TempDir {
  public:
-  TempDir();
+  explicit TempDir(const std::string& parent = {});
   ~TempDir();
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
