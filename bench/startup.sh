@@ -9,7 +9,10 @@
 # resident memory, and the program's medians over the bare windows'. Then it
 # starts the program with that vocabulary a few times more with the event
 # loop watched (ZELTO_MEASURE_STALLS) and prints the longest pause after the
-# first frame, while the vocabulary fills in.
+# first frame, while the vocabulary fills in. Last, a verdict per target
+# ("met" or "MISSED") and the load average. Idle wake-ups are bench/idle.sh's,
+# instruction counts bench/startup_instructions.sh's. Needs the build's
+# bare-window and zelto-tool targets, xvfb-run and python3.
 #   bench/startup.sh [PROGRAM_FOLDER] [RUNS]        (RUNS of each, default 21)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -71,11 +74,30 @@ for program in ("Zelto5", "Zelto5 + voc"):
 
 # The vocabulary filling in after the first frame: the longest pause of the
 # event loop, three starts.
+pauses = []
 for _ in range(3):
     result = subprocess.run(["./Zelto5"], cwd=f"{work}/vocabulary",
                             env=dict(os.environ, ZELTO_MEASURE_STALLS="3"),
                             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     lines = [line for line in result.stderr.splitlines() if line.startswith("stalls:")]
     print("Zelto5 + voc " + (lines[-1] if lines else f"gave no stall figure (status {result.returncode})"))
+    if lines:
+        pauses.append(float(lines[-1].split("longest pause ")[1].split(" ms")[0]))
+
+# The verdict per target.
+def verdict(name, value, limit, unit):
+    print(f"{'met    ' if value <= limit else 'MISSED '} {name}: {value:.2f}{unit} (at most {limit}{unit})")
+
+print(f"load average while measured: {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores")
+verdict("first frame / bare window with text", medians["Zelto5"][0] / medians["bare + text"][0], 1.10, "x")
+verdict("first frame / bare window", medians["Zelto5"][0] / medians["bare Qt window"][0], 1.25, "x")
+verdict("peak resident over the bare window with text", medians["Zelto5"][1] - medians["bare + text"][1], 5, " MB")
+verdict("vocabulary shown at start: first frame / bare window with text",
+        medians["Zelto5 + voc"][0] / medians["bare + text"][0], 1.25, "x")
+if pauses:
+    verdict("vocabulary shown at start: longest pause after the first frame, median of 3",
+            statistics.median(pauses), 50, " ms")
+else:
+    print("MISSED  vocabulary shown at start: no pause measured")
 INNER
 xvfb-run -a -s '-screen 0 1280x1024x24' python3 "$work/measure.py" "$work" "$bare" "$runs"

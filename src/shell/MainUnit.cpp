@@ -293,9 +293,21 @@ void TMainForm::FormShow() {
   // (this window needs neither font); at every later showing they run here.
   ctx_.AfterFirstFrame([this] { ctx_.Fonts().RegisterFonts(); });
   if (settings[Settings::kMainVisible] == "0" || ctx_.VocabularyOpen) {
+    // Not when a mode window has taken this one's place meanwhile: it brings
+    // the vocabulary back with this window as it returns.
+    if (ctx_.WaitingForFirstFrame()) {
+      // At start the vocabulary window comes in three turns of the event
+      // loop (made, loaded, shown), so that the learner is answered between
+      // them even with the largest vocabulary.
+      ctx_.AfterFirstFrame([this] {
+        if (isVisible()) ctx_.VocabularyWindow();
+      });
+      ctx_.AfterFirstFrame([this] {
+        if (!isVisible()) return;
+        if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->LoadVocabularyAhead();
+      });
+    }
     ctx_.AfterFirstFrame([this] {
-      // Not when a mode window has taken this one's place meanwhile: it
-      // brings the vocabulary back with this window as it returns.
       if (!isVisible()) return;
       if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->ShowVocabulary();
     });

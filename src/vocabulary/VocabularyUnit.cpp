@@ -293,7 +293,14 @@ void TVocabularyForm::FormShow() {
   Image10->SetEnabled(voice);
   ShowCaptions();
 
-  if (!table_.VocabularyLoaded) LoadVocabulary();
+  if (loadedAhead_) {
+    // What LoadVocabulary does beyond the table and the list, which came
+    // ahead of this showing.
+    loadedAhead_ = false;
+    Edit1->setFocus();
+  } else if (!table_.VocabularyLoaded) {
+    LoadVocabulary();
+  }
   table_.VocabularyLoaded = true;
   ctx_.VocabularyOpen = true;
   Timer1.start();
@@ -360,6 +367,14 @@ void TVocabularyForm::SetWindowClass() {
 void TVocabularyForm::ShowVocabulary() {
   show();
   raise();
+}
+
+void TVocabularyForm::LoadVocabularyAhead() {
+  if (table_.VocabularyLoaded) return;
+  table_.LoadVocabulary();
+  RefreshList();
+  table_.VocabularyLoaded = true;
+  loadedAhead_ = true;
 }
 
 void TVocabularyForm::CloseVocabulary() { close(); }

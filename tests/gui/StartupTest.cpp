@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "app/Application.h"
 #include "app/StartProgram.h"
 #include "GuiTestSupport.h"
+#include "context/WindowLinks.h"
+#include "core/vocabulary/VocabularyTable.h"
 #include "shell/HelpUnit.h"
 #include "shell/MainUnit.h"
 #include "core/TextFile.h"
@@ -265,15 +268,34 @@ TEST(Startup, AVocabularyShownAtStartComesRightAfterTheMainWindowsFirstFrame) {
   // Shown, the main window has not been painted yet: the vocabulary waits.
   EXPECT_TRUE(run.Main().isVisible());
   EXPECT_EQ(run.context->WindowIfMade(WindowId::Vocabulary), nullptr);
+  // What the event loop sees between its turns: the vocabulary window made,
+  // its vocabulary loaded and the window shown each come in a turn of their
+  // own, so that the learner is answered between them.
+  enum Stage { NotMade, Made, Loaded, Shown };
+  std::vector<Stage> seen;
+  QTimer sampler;
+  sampler.setInterval(0);
+  QObject::connect(&sampler, &QTimer::timeout, [&] {
+    Stage stage = NotMade;
+    if (VocabularyLink* link = run.context->VocabularyWindowIfMade()) {
+      stage = run.context->WindowIfMade(WindowId::Vocabulary)->isVisible() ? Shown
+              : link->Table().VocabularyLoaded                          ? Loaded
+                                                                        : Made;
+    }
+    if (seen.empty() || seen.back() != stage) seen.push_back(stage);
+  });
+  sampler.start();
   QElapsedTimer waited;
   waited.start();
   while (run.context->WaitingForFirstFrame() && waited.elapsed() < 5000) {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   }
+  sampler.stop();
   QWidget* vocabulary = run.context->WindowIfMade(WindowId::Vocabulary);
   ASSERT_NE(vocabulary, nullptr);
   EXPECT_TRUE(vocabulary->isVisible());
   EXPECT_TRUE(run.context->VocabularyOpen);
+  EXPECT_EQ(seen, (std::vector<Stage>{NotMade, Made, Loaded, Shown}));
 }
 
 // A window that counts how often it was made and can ask the context for
