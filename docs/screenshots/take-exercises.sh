@@ -6,7 +6,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 source "$root/tests/e2e/lib.sh"
 folder=${1:-$root/build/Zelto5}
-tool=${2:-$root/build/bench/zelto-tool}
+tool=${2:-$root/build/tools/zelto-tool/zelto-tool}
 e2e_setup "$folder"
 shot() { sleep 0.4; import -window root -crop 650x326+$E2E_LEFT+$E2E_TOP "$here/$1.png"; }
 

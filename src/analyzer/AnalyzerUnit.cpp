@@ -119,15 +119,6 @@ TAnalyzerForm::TAnalyzerForm(AppContext& context)
     if (part) part->hide();
   }
   Image63->SetEnabled(false);
-  // Minimising closes the vocabulary window first; the mask is kept for the
-  // close.
-  disconnect(Image12, &PictureButton::activated, this, nullptr);
-  connect(Image12, &PictureButton::activated, this, [this] {
-    if (ctx_.VocabularyOpen) {
-      if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->CloseVocabulary();
-    }
-    MinimiseToIconBar();
-  });
 
   // Counters and the sort, font and progress row.
   Label6 = Counter(this, "Label6", QRect(30, 58, 56, 16), theme::kWhite);
@@ -331,6 +322,13 @@ void TAnalyzerForm::ShowMaskNotice() {
     ctx_.Prompt().Message(Tr(AnalyzerText::MaskUnreadable, language).arg(path, FromUtf8(maskUnreadable_)));
   } else if (maskReplaced_ > 0) {
     ctx_.Prompt().Message(TrCount(AnalyzerText::MaskCharactersReplaced, maskReplaced_, language).arg(path));
+  }
+}
+
+// The mask is kept for the close.
+void TAnalyzerForm::BeforeMinimising() {
+  if (ctx_.VocabularyOpen) {
+    if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->CloseVocabulary();
   }
 }
 

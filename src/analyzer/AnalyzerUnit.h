@@ -138,6 +138,7 @@ class TAnalyzerForm : public ModeForm {
  protected:
   void FormShow() override;
   void FormClose() override;
+  void BeforeMinimising() override;
 
  private:
   void ShowTexts();

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <utility>
 
 #include "context/AppContext.h"
 #include "core/editor/EntryLookup.h"
@@ -73,9 +74,7 @@ TGlossaryForm::TGlossaryForm(AppContext& context)
   Image13->Pressed()->setObjectName("Image13Pressed");
   Image23->SetHint(Fixed(EditorText::MinimiseHint));
   Image13->SetHint(Fixed(EditorText::CloseHint));
-  disconnect(Image23, &PictureButton::activated, this, nullptr);
   disconnect(Image13, &PictureButton::activated, this, nullptr);
-  connect(Image23, &PictureButton::activated, this, [this] { Minimise(); });
   connect(Image13, &PictureButton::activated, this, [this] { CloseZelto(); });
   Image63->SetCaption(Fixed(EditorText::Main));
 
@@ -595,11 +594,6 @@ void TGlossaryForm::FormHide() {
   if (KeyboardLayouts* layouts = ctx_.Layouts()) layouts->Restore();
 }
 
-void TGlossaryForm::Minimise() {
-  minimising_ = true;
-  MinimiseToIconBar();
-}
-
 void TGlossaryForm::CloseZelto() {
   if (auto* vocabulary = ctx_.VocabularyWindow()) {
     // The program stays open with a vocabulary it could not save.
@@ -608,17 +602,17 @@ void TGlossaryForm::CloseZelto() {
   CloseProgram();
 }
 
+// Minimised, the editor closes the vocabulary window but keeps it as its
+// companion: the icon bar brings both back.
+void TGlossaryForm::BeforeMinimising() {
+  minimising_ = true;
+  if (auto* vocabulary = Companion()) vocabulary->CloseVocabulary();
+}
+
 void TGlossaryForm::BeforeLeaving() {
   if (ReadingList) StopReading();
-  const bool minimising = minimising_;
-  minimising_ = false;
-  auto* vocabulary = Companion();
-  if (!vocabulary) return;
-  if (minimising) {
-    vocabulary->CloseVocabulary();
-  } else {
-    vocabulary->EndCompanion();
-  }
+  if (std::exchange(minimising_, false)) return;
+  if (auto* vocabulary = Companion()) vocabulary->EndCompanion();
 }
 
 }  // namespace zelto

@@ -93,6 +93,7 @@ class TGlossaryForm : public ModeForm {
   void FormShow() override;
   void FormHide() override;
   void BeforeLeaving() override;
+  void BeforeMinimising() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -115,7 +116,6 @@ class TGlossaryForm : public ModeForm {
   void BackToWord();
   void StartReading();
   void StopReading();
-  void Minimise();
   void CloseZelto();
   // Opens the word list text window for import or export.
   void OpenTextWindow(bool import);

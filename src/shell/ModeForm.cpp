@@ -76,6 +76,7 @@ void ModeForm::CloseProgram() {
 }
 
 void ModeForm::MinimiseToIconBar() {
+  BeforeMinimising();
   Leave();
   hide();
   auto& iconBar = ctx_.Get<TIconForm>();

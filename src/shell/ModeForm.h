@@ -45,6 +45,10 @@ class ModeForm : public FramedWindow {
   // Runs once before the window is left, whichever way: the chrome's three
   // buttons or a close from outside (the window manager).
   virtual void BeforeLeaving() {}
+  // Runs first when the window is minimised to the icon bar, before
+  // BeforeLeaving: a window beside which the vocabulary window stands closes
+  // it here, and the icon bar's restore brings both back.
+  virtual void BeforeMinimising() {}
 
   void showEvent(QShowEvent* event) override;
   void FormHide() override;

@@ -37,6 +37,11 @@ constexpr std::array<BiText, static_cast<std::size_t>(T::Count)> kTexts = [] {
   set(T::SoundHint, Single("Auto read"));
   set(T::ShowHideMainHint, Single("Show/Hide main window"));
   set(T::SelectAVoice, Single("Select a Voice."));
+  set(T::ReplaceBackupAfterFailedLoad,
+      Both("The vocabulary shown was not read from \"%1\". Its backup \"%2\" holds entries; after this save "
+           "the next opening replaces it. Save?",
+           "Показанный словарь не прочитан из \"%1\". В его резервной копии \"%2\" есть записи; после этого "
+           "сохранения следующее открытие заменит её. Сохранить?"));
   set(T::ReplaceAfterFailedLoad,
       Both("The vocabulary shown was not read from \"%1\": the last one could not be opened. That file "
            "holds entries. Replace them with the vocabulary shown?",

@@ -36,8 +36,10 @@ enum class VocabularyText {
   SoundHint,
   ShowHideMainHint,
   SelectAVoice,
-  // Before a table that is no copy of its file replaces that file.
+  // Before a table that is no copy of its file replaces that file, or is
+  // saved where only the file's backup holds entries.
   ReplaceAfterFailedLoad,
+  ReplaceBackupAfterFailedLoad,
   // The open dialog and its results.
   OpenFilter,
   ReplacedCharacters,

@@ -3,7 +3,6 @@
 #include <QAbstractListModel>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QListView>
 #include <QSignalBlocker>
 
@@ -20,11 +19,6 @@
 #include "vocabulary/NewVocUnit.h"
 #include "vocabulary/VocabularyTexts.h"
 #include "vocabulary/WordCapture.h"
-
-#if __has_include(<xcb/xcb.h>) && defined(ZELTO_HAVE_XCB)
-#include <xcb/xcb.h>
-#define ZELTO_SET_WM_CLASS 1
-#endif
 
 namespace zelto {
 
@@ -133,9 +127,14 @@ TVocabularyForm::TVocabularyForm(AppContext& context)
           [this](const std::string& message) { ctx_.Prompt().Message(FromUtf8(message)); },
           // Every save of the table comes here, whichever window or command
           // starts it.
-          [this](const std::string& path) {
-            return ctx_.Prompt().AskYesNo(
-                Tr(VocabularyText::ReplaceAfterFailedLoad, ctx_.Main.InterfaceLanguage).arg(FromUtf8(path)));
+          [this](const VocabularyTable::ReplaceQuery& query) {
+            const int language = ctx_.Main.InterfaceLanguage;
+            const QString question =
+                query.backupPath.empty()
+                    ? Tr(VocabularyText::ReplaceAfterFailedLoad, language).arg(FromUtf8(query.path))
+                    : Tr(VocabularyText::ReplaceBackupAfterFailedLoad, language)
+                          .arg(FromUtf8(query.path), FromUtf8(query.backupPath));
+            return ctx_.Prompt().AskYesNo(question);
           }) {
   setWindowFlag(Qt::WindowStaysOnTopHint, true);
   BuildControls();
@@ -285,7 +284,9 @@ void TVocabularyForm::FormShow() {
   // the library left while the window was hidden would stay and be taken
   // for a capture: the title is written to the window itself as well.
   capture_->RestoreTitle();
-  SetWindowClass();
+  // The window manager's class of this window is its own name, not the
+  // program's: word capture looks the window up by it.
+  capture_->MarkWindowClass();
   CheckBox3->setChecked(false);
   CheckBox3->setEnabled(false);
   const bool voice = ctx_.Speech->VoiceSelected();
@@ -343,22 +344,6 @@ void TVocabularyForm::ShowCaptions() {
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     caption->setGeometry(left, picture.top(), picture.right() + 1 - left, picture.height());
   }
-}
-
-void TVocabularyForm::SetWindowClass() {
-  // The window manager's class of this window is its own name, not the
-  // program's: word capture looks the window up by it.
-#ifdef ZELTO_SET_WM_CLASS
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection()) return;
-  // Two strings, each ending in a zero byte: the instance name and the class.
-  static const QByteArray value = QByteArray(kWindowClass) + '\0' + QByteArray(kWindowClass) + '\0';
-  xcb_connection_t* connection = x11->connection();
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(winId()), XCB_ATOM_WM_CLASS,
-                      XCB_ATOM_STRING, 8, static_cast<uint32_t>(value.size()), value.constData());
-  xcb_flush(connection);
-#endif
 }
 
 // ---------------------------------------------------------------------------
@@ -497,6 +482,17 @@ void TVocabularyForm::ListBox1Click() {
 // ---------------------------------------------------------------------------
 // Commands
 
+// Another vocabulary's file is replaced at the next save; the active one,
+// made anew without its entries, loses them at once (even before its file
+// was first written), and the next start's backup would follow.
+bool TVocabularyForm::MayReplace(const QString& name, bool keepEntries) {
+  const std::string utf8 = ToUtf8(name);
+  const bool active = table_.FilePath() == table_.PathFor(utf8);
+  const bool replaces = active ? !keepEntries : table_.VocabularyExists(utf8);
+  return !replaces ||
+         ctx_.Prompt().AskYesNo(Tr(VocabularyText::ReplaceVocabulary, ctx_.Main.InterfaceLanguage).arg(name));
+}
+
 void TVocabularyForm::Image22MouseUp() {
   auto& dialog = ctx_.Get<TNewVocForm>();
   dialog.Confirmed = false;
@@ -504,17 +500,8 @@ void TVocabularyForm::Image22MouseUp() {
   if (!dialog.Confirmed) return;
   const QString name = dialog.Edit1->text();
   const bool keep = dialog.CheckBox1->isChecked();
-  const std::string utf8 = ToUtf8(name);
-  // Another vocabulary's file is replaced at the next save; the active one,
-  // created anew without its entries, loses them at once (even before its
-  // file was first written), and the next start's backup would follow.
-  const bool active = table_.FilePath() == table_.PathFor(utf8);
-  const bool replaces = active ? !keep : table_.VocabularyExists(utf8);
-  if (replaces &&
-      !ctx_.Prompt().AskYesNo(Tr(VocabularyText::ReplaceVocabulary, ctx_.Main.InterfaceLanguage).arg(name))) {
-    return;
-  }
-  if (!table_.CreateVocabulary(utf8, keep)) return;
+  if (!MayReplace(name, keep)) return;
+  if (!table_.CreateVocabulary(ToUtf8(name), keep)) return;
   RefreshList();
   if (!keep) {
     ClearFields();
@@ -540,6 +527,7 @@ void TVocabularyForm::Image16MouseUp() {
     auto& dialog = ctx_.Get<TAddVocForm>();
     if (dialog.exec() != QDialog::Accepted) return;
     const bool intoNew = !dialog.CheckBox1->isChecked();
+    if (intoNew && !MayReplace(name, false)) return;
     if (intoNew) ctx_.settings.Set(Settings::kVocabularyPath, table_.PathFor(ToUtf8(name)));
     ImportText(path, intoNew);
   }

@@ -17,6 +17,7 @@
 #include "core/vocabulary/VocabularyTable.h"
 #include "ui/FramedWindow.h"
 #include "ui/Widgets.h"
+#include "vocabulary/WordCapture.h"
 
 class QListView;
 
@@ -24,7 +25,6 @@ namespace zelto {
 
 class AppContext;
 class VocabularyListModel;
-class WordCapture;
 
 class TVocabularyForm : public FramedWindow, public VocabularyLink {
   Q_OBJECT
@@ -32,8 +32,8 @@ class TVocabularyForm : public FramedWindow, public VocabularyLink {
  public:
   static constexpr WindowId kId = WindowId::Vocabulary;
   // The names word capture finds the window by.
-  static constexpr const char* kWindowClass = "TVocabularyForm";
-  static constexpr const char* kWindowTitle = "ZeltoVocabularyForm";
+  static constexpr const char* kWindowClass = WordCapture::kWindowClass;
+  static constexpr const char* kWindowTitle = WordCapture::kWindowTitle;
 
   explicit TVocabularyForm(AppContext& context);
   ~TVocabularyForm() override;
@@ -112,6 +112,9 @@ class TVocabularyForm : public FramedWindow, public VocabularyLink {
   void BuildControls();
   void LoadVocabulary();
   void ImportText(const QString& path, bool intoNew);
+  // Whether the vocabulary `name` may become the active one, with or without
+  // the current entries: asks when that replaces a vocabulary's entries.
+  bool MayReplace(const QString& name, bool keepEntries);
   void RefreshList();
   void ClearFields();
   void Select(int row, int topLine);
@@ -119,7 +122,6 @@ class TVocabularyForm : public FramedWindow, public VocabularyLink {
   void ShowHeader();
   void ShowCaptions();
   void SetCompanion(bool on);
-  void SetWindowClass();
   void WriteSettings();
 
   AppContext& ctx_;

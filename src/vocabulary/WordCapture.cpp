@@ -16,11 +16,13 @@ namespace zelto {
 
 namespace {
 
-// The title the vocabulary window is known by, the signal the library sets
-// in its place, and the class the library looks for.
-const QString kWindowName = QStringLiteral("ZeltoVocabularyForm");
+// The signal the library sets in place of the window's title.
 const QString kSignal = QStringLiteral("CAPTURE");
-constexpr char kWindowClass[] = "TVocabularyForm";
+
+xcb_connection_t* X11Connection() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
 
 // The Qt title: right wherever nobody but the program changes it.
 class WidgetTitle final : public CaptureTitle {
@@ -59,20 +61,6 @@ class XcbTitle final : public CaptureTitle {
     xcb_flush(connection_);
   }
 
-  // Qt names every window's class after the program; the library finds the
-  // vocabulary window by a class of its own. The instance name stays.
-  void MarkClass() override {
-    const xcb_window_t id = static_cast<xcb_window_t>(window_.winId());
-    if (!id) return;
-    QByteArray current = Property(id, XCB_ATOM_WM_CLASS);
-    QByteArray value = current.left(current.indexOf('\0'));
-    if (value.isEmpty()) value = QGuiApplication::applicationName().toUtf8();
-    value.append('\0').append(kWindowClass).append('\0');
-    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING,
-                        8, value.size(), value.constData());
-    xcb_flush(connection_);
-  }
-
  private:
   xcb_window_t Id() const { return static_cast<xcb_window_t>(window_.internalWinId()); }
 
@@ -101,11 +89,7 @@ class XcbTitle final : public CaptureTitle {
 };
 
 std::unique_ptr<CaptureTitle> DefaultTitle(QWidget& window) {
-  if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
-    if (xcb_connection_t* connection = x11->connection()) {
-      return std::make_unique<XcbTitle>(window, connection);
-    }
-  }
+  if (xcb_connection_t* connection = X11Connection()) return std::make_unique<XcbTitle>(window, connection);
   return std::make_unique<WidgetTitle>(window);
 }
 
@@ -131,12 +115,26 @@ void WordCapture::SetTitle(std::unique_ptr<CaptureTitle> title) { title_ = std::
 
 void WordCapture::SetHookCalls(CaptureHookCalls calls) { hook_ = std::move(calls); }
 
-void WordCapture::RestoreTitle() { title_->Write(kWindowName); }
+void WordCapture::RestoreTitle() { title_->Write(kWindowTitle); }
+
+// Qt names every window's class after the program; the library finds the
+// vocabulary window by a class of its own.
+void WordCapture::MarkWindowClass() {
+  xcb_connection_t* connection = X11Connection();
+  if (!connection) return;
+  const xcb_window_t id = static_cast<xcb_window_t>(window_.winId());
+  if (!id) return;
+  // Two strings, each ending in a zero byte: the instance name and the class.
+  const QByteArray value = QByteArray(kWindowClass) + '\0' + QByteArray(kWindowClass) + '\0';
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                      static_cast<uint32_t>(value.size()), value.constData());
+  xcb_flush(connection);
+}
 
 void WordCapture::Install() {
   // A signal from before the hook is no capture.
   RestoreTitle();
-  title_->MarkClass();
+  MarkWindowClass();
   zelto7_set_double_click_time(static_cast<unsigned>(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
   // The library reports a refused hook while sethook runs, so the callback
   // never outlives this call.

@@ -23,8 +23,6 @@ class CaptureTitle {
   virtual ~CaptureTitle() = default;
   virtual QString Read() = 0;
   virtual void Write(const QString& title) = 0;
-  // Gives the window the class the library looks for.
-  virtual void MarkClass() {}
 };
 
 // The capture library's calls; tests put stand-ins in their place.
@@ -36,6 +34,11 @@ struct CaptureHookCalls {
 class WordCapture : public QObject {
   Q_OBJECT
  public:
+  // The names the capture library finds the vocabulary window by: its
+  // window class and its title.
+  static constexpr const char* kWindowClass = "TVocabularyForm";
+  static constexpr const char* kWindowTitle = "ZeltoVocabularyForm";
+
   // window: the vocabulary window (its X11 title carries the signal).
   // onCapture: receives the cleaned and trimmed text for the lookup field
   // (empty when nothing usable was captured).
@@ -52,6 +55,10 @@ class WordCapture : public QObject {
   // and _NET_WM_NAME on the server), whatever Qt takes the title to be: a
   // signal left while nobody watched must not count as a capture later.
   void RestoreTitle();
+  // Gives the window the class the library looks for (X11's WM_CLASS,
+  // instance and class both kWindowClass, in place of the program's name);
+  // nothing elsewhere.
+  void MarkWindowClass();
 
   // The title the signal arrives in (X11: the window's WM_NAME).
   void SetTitle(std::unique_ptr<CaptureTitle> title);

@@ -166,18 +166,39 @@ TEST_F(VocabularyFiles, TheLargestFileLoads) {
   EXPECT_EQ(table_.LookUpVocabulary("w050000").position, 50000);
 }
 
+// No User.voc, or one of 0 bytes (it holds nothing to keep).
 TEST_F(VocabularyFiles, FirstStartWithoutFilesUsesThePlaceholdersAndWritesThem) {
-  EXPECT_FALSE(table_.LoadVocabulary());
-  EXPECT_EQ(messages_, Texts{"Cannot open Vocabulary"});
-  EXPECT_EQ(Words(), (Texts{"a", "b", "c"}));
-  EXPECT_EQ(table_.Translation(1), "second letter of alphabet");
-  EXPECT_EQ(settings_[Settings::kVocabularyPath], dir_.Data("User.voc"));
-  EXPECT_EQ(table_.HeaderLabel(), "User - 3 wd.");
-  EXPECT_TRUE(table_.VocabularyModified);
-  EXPECT_EQ(dir_.ReadFile("Data/User.bak").size(), 609u);
-  ASSERT_TRUE(table_.SaveVocabulary());
-  EXPECT_EQ(dir_.ReadFile("Data/User.voc"), table_.SaveBytes());
-  EXPECT_EQ(table_.SaveBytes().size(), 609u);
+  for (const bool emptyFile : {false, true}) {
+    SCOPED_TRACE(emptyFile ? "empty User.voc" : "no User.voc");
+    std::filesystem::remove(dir_.Data("User.voc"));
+    std::filesystem::remove(dir_.Data("User.bak"));
+    if (emptyFile) dir_.WriteFile("Data/User.voc", "");
+    messages_.clear();
+    settings_.Set(Settings::kVocabularyPath, "0");
+    EXPECT_FALSE(table_.LoadVocabulary());
+    EXPECT_EQ(messages_, Texts{"Cannot open Vocabulary"});
+    EXPECT_EQ(Words(), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(table_.Translation(1), "second letter of alphabet");
+    EXPECT_EQ(settings_[Settings::kVocabularyPath], dir_.Data("User.voc"));
+    EXPECT_EQ(table_.HeaderLabel(), "User - 3 wd.");
+    EXPECT_TRUE(table_.VocabularyModified);
+    EXPECT_EQ(dir_.ReadFile("Data/User.bak").size(), 609u);
+    ASSERT_TRUE(table_.SaveVocabulary());
+    EXPECT_TRUE(questions_.empty());
+    EXPECT_EQ(dir_.ReadFile("Data/User.voc"), table_.SaveBytes());
+    EXPECT_EQ(table_.SaveBytes().size(), 609u);
+  }
+}
+
+// The name and the backup's path lose only the last extension; line 2 keeps
+// the path loaded.
+TEST_F(VocabularyFiles, ANameWithSeveralDotsLosesOnlyItsExtension) {
+  const std::string file = VocFile({"apple"});
+  ASSERT_TRUE(LoadFile("my.words.voc", file));
+  EXPECT_EQ(table_.VocabularyName, "my.words");
+  EXPECT_EQ(table_.HeaderLabel(), "my.words - 1 wd.");
+  EXPECT_EQ(settings_[Settings::kVocabularyPath], dir_.Data("my.words.voc"));
+  EXPECT_EQ(dir_.ReadFile("Data/my.words.bak"), file);
 }
 
 // Each file that cannot be taken whole is refused and left as it was; the
@@ -306,6 +327,37 @@ TEST_F(VocabularyFiles, ADamagedDefaultFileOrABackupAloneIsKeptToo) {
   EXPECT_FALSE(table_.LoadVocabulary());
   EXPECT_FALSE(table_.VocabularyModified);
   EXPECT_EQ(dir_.ReadFile("Data/User.bak"), VocFile({"kept"}));
+}
+
+// User.voc missing or empty while User.bak holds entries: a save of the
+// placeholder table would let the next load back that file up over User.bak,
+// so the table is saved only after a yes that names the backup.
+TEST_F(VocabularyFiles, ABackupWithEntriesOutlivesTheNextLoadUnlessTheLearnerSaysYes) {
+  const std::string backup = VocFile({"kept"});
+  const struct {
+    const char* name;
+    bool emptyFile;  // User.voc is there with nothing in it
+    bool answer;
+  } cases[] = {{"missing, no", false, false}, {"missing, yes", false, true}, {"empty, no", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(dir_.Data("User.voc"));
+    dir_.WriteFile("Data/User.bak", backup);
+    if (c.emptyFile) dir_.WriteFile("Data/User.voc", "");
+    settings_.Set(Settings::kVocabularyPath, "0");
+    EXPECT_FALSE(table_.LoadVocabulary());
+    table_.AddVocabularyEntry("d", "", "");
+    questions_.clear();
+    answers_ = {c.answer};
+    ASSERT_TRUE(table_.SaveVocabulary());
+    EXPECT_EQ(questions_, Texts{dir_.Data("User.bak")});
+    EXPECT_FALSE(table_.VocabularyModified);
+
+    const std::string saved = table_.SaveBytes();
+    table_.LoadVocabulary();  // the next start
+    EXPECT_EQ(dir_.ReadFile("Data/User.bak"), c.answer ? saved : backup);
+    EXPECT_EQ(dir_.Exists("Data/User.voc"), c.answer || c.emptyFile);
+  }
 }
 
 TEST_F(VocabularyFiles, AFailedWriteIsReportedAndLeavesThePreviousFile) {

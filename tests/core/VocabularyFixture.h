@@ -36,8 +36,8 @@ class VocabularyFixture : public ::testing::Test {
   VocabularyFixture()
       : table_(
             settings_, dir_.path(), [this](const std::string& m) { messages_.push_back(m); },
-            [this](const std::string& path) {
-              questions_.push_back(path);
+            [this](const VocabularyTable::ReplaceQuery& query) {
+              questions_.push_back(query.backupPath.empty() ? query.path : query.backupPath);
               const bool yes = !answers_.empty() && answers_.front();
               if (!answers_.empty()) answers_.pop_front();
               return yes;
@@ -61,7 +61,8 @@ class VocabularyFixture : public ::testing::Test {
   TempDir dir_;
   Settings settings_;
   std::vector<std::string> messages_;
-  // The files the table asked to replace, and the answers given (no once
+  // The files whose entries the table asked to replace (the file, or the
+  // backup when only that holds entries), and the answers given (no once
   // they run out).
   std::vector<std::string> questions_;
   std::deque<bool> answers_;

@@ -76,6 +76,17 @@ TEST_F(VocabularyImport, AddsToTheActiveTableOrReplacesItAndSelectsTheLastLine) 
   EXPECT_EQ(r.topLine, -1);
 }
 
+// A line that starts with a control character is skipped, whether the lines
+// go in all at once (a table in order) or one by one (a table out of order).
+TEST_F(VocabularyImport, ALineStartingWithAControlCharacterIsSkipped) {
+  for (const bool inOrder : {true, false}) {
+    SCOPED_TRACE(inOrder ? "table in order" : "table out of order");
+    ASSERT_TRUE(LoadFile("Mine.voc", inOrder ? VocFile({"ant", "zebra"}) : VocFile({"zebra", "ant"})));
+    Import("\tdog=x\n\x01" "eel=y\n fox=z\n", false);
+    EXPECT_EQ(Words(), inOrder ? (Texts{"ant", "fox", "zebra"}) : (Texts{"fox", "zebra", "ant"}));
+  }
+}
+
 TEST_F(VocabularyImport, TooLongLinesAreReportedOneByOne) {
   const std::string text = "ok=1\n" + std::string(36, 'w') + "=x\nfine=" + std::string(126, 't') + "\n" +
                            std::string(35, 'w') + "=" + std::string(125, 't') + "\n";

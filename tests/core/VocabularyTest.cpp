@@ -101,7 +101,7 @@ TEST_F(VocabularyTableTest, TextLengthsAreCheckedAfterTrimming) {
     AddOutcome outcome;
   };
   const Case cases[] = {
-      {"  " + w35 + "\t", t35, " " + r125 + " ", AddOutcome::Inserted},
+      {"  " + w35 + "\t", " " + t35 + "\t", " " + r125 + " ", AddOutcome::Inserted},
       {w35 + "w", "", "", AddOutcome::TooLong},
       {"x", t35 + "t", "", AddOutcome::TooLong},
       {"y", "", r125 + "r", AddOutcome::TooLong},

@@ -105,8 +105,8 @@ TEST_F(X11Capture, TheSelectionComesBeforeTheClipboard) {
 TEST_F(X11Capture, ADoubleClickInAnotherWindowHandsTheWordOver) {
   capture.Install();
   EXPECT_TRUE(prompt.errors.isEmpty()) << prompt.errors.join(", ").toStdString();
-  const std::string windowClass = Property("WM_CLASS");
-  EXPECT_EQ(windowClass.substr(windowClass.find('\0') + 1), std::string("TVocabularyForm\0", 16));
+  // Instance and class, the names the library and the window manager go by.
+  EXPECT_EQ(Property("WM_CLASS"), std::string("TVocabularyForm\0TVocabularyForm\0", 32));
 
   ClickTheWord(1);
   QTest::qWait(1200);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -255,6 +256,7 @@ TEST_F(VocabularyWindow, ImportGoesIntoANewOrTheActiveVocabularyWhateverTheCaseO
       {"WORDS.TXD", false, {"dog", "elk"}, "Data/WORDS.voc", "WORDS - 2 wd."},
       {"words.txd", false, {"dog", "elk"}, "Data/words.voc", "words - 2 wd."},
       {"Travel.txd", false, {"dog", "elk"}, "Data/Travel.voc", "Travel - 2 wd."},
+      {"a.b.txd", false, {"dog", "elk"}, "Data/a.b.voc", "a.b - 2 wd."},
       {"Travel.txd", true, {"apple", "avocado", "bank", "cat", "dog", "elk"}, "Data/User.voc", "User - 6 wd."},
   };
   for (const auto& c : cases) {
@@ -272,6 +274,46 @@ TEST_F(VocabularyWindow, ImportGoesIntoANewOrTheActiveVocabularyWhateverTheCaseO
     // The file comes with the next save.
     r.voc().Image63->Click();
     EXPECT_TRUE(r.run.dir.Exists(c.path));
+  }
+}
+
+// An import into a new vocabulary whose file exists, or under the active
+// vocabulary's name, asks as "create" does; No leaves everything as it was.
+TEST_F(VocabularyWindow, ImportIntoANewVocabularyAsksBeforeReplacingOne) {
+  const QStringList fruit{"apple", "avocado", "bank", "cat"};
+  const struct {
+    const char* file;
+    bool travelExists;  // Data/Travel.voc holds a vocabulary
+    bool answer;
+    bool asks;
+    QStringList words;
+    const char* path;  // settings line 2 afterwards
+  } cases[] = {
+      {"Travel.txd", true, false, true, fruit, "Data/User.voc"},
+      {"Travel.txd", true, true, true, {"dog"}, "Data/Travel.voc"},
+      {"Travel.txd", false, false, false, {"dog"}, "Data/Travel.voc"},
+      {"User.txd", false, false, true, fruit, "Data/User.voc"},
+  };
+  const std::string travel = VocFile({{"zebra", "", "z"}});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.answer ? ", yes" : ", no"));
+    VocRun r;
+    r.Start();
+    r.Open();
+    if (c.travelExists) r.run.dir.WriteFile("Data/Travel.voc", travel);
+    r.run.dir.WriteFile(c.file, "dog=x\n");
+    r.run.prompt->answers = {c.answer};
+    r.OpenFile(c.file, false);
+    const QString name = QString(c.file).chopped(4);
+    EXPECT_EQ(r.run.prompt->questions,
+              c.asks ? QStringList{Tr(VocabularyText::ReplaceVocabulary, 0).arg(name)} : QStringList{});
+    EXPECT_EQ(r.voc().ListWords(), c.words);
+    EXPECT_EQ(r.run.context->settings[Settings::kVocabularyPath], r.run.dir.path() + "/" + c.path);
+    r.voc().Image63->Click();
+    if (c.travelExists) {
+      EXPECT_EQ(r.run.dir.ReadFile("Data/Travel.voc") == travel, !c.answer);
+    }
+    EXPECT_EQ(r.run.dir.ReadFile("Data/User.voc"), VocFile(kFruit));
   }
 }
 
@@ -568,12 +610,16 @@ TEST_F(VocabularyWindow, MinimiseHidesBothAndTheIconBarRestoresBoth) {
     r.Start();
     r.Open();
     auto& bar = r.run.context->Get<TIconForm>();
+    r.main().move(170, 120);
     bool ran = false;
     WhenVisible(&bar, [&] {
       ran = true;
       EXPECT_FALSE(r.voc().isVisible());
       EXPECT_FALSE(r.main().isVisible());
       EXPECT_EQ(bar.RestoreTarget, RestoreTarget::Main);
+      // The main window's place, for the window the icon bar brings back.
+      EXPECT_EQ(r.run.context->settings[Settings::kLeft], "170");
+      EXPECT_EQ(r.run.context->settings[Settings::kTop], "120");
       bar.Image3MouseUp();
     });
     (fromVocabulary ? r.voc().Image7 : r.main().Image7)->Click();
@@ -673,6 +719,31 @@ TEST_F(VocabularyWindow, ATableFromAFailedLoadReplacesTheLearnersFileOnlyAfterAY
   }
 }
 
+// User.voc missing, User.bak with entries: the placeholder table, changed,
+// is saved only after a yes to a question that names the backup.
+TEST_F(VocabularyWindow, ABackupWithEntriesIsNamedInTheQuestionBeforeTheSave) {
+  for (const bool answer : {false, true}) {
+    SCOPED_TRACE(answer ? "yes" : "no");
+    VocRun r;
+    r.Start("1", 1);
+    const std::string backup = VocFile(kFruit);
+    std::filesystem::remove(r.run.dir.Data("User.voc"));
+    r.run.dir.WriteFile("Data/User.bak", backup);
+    r.Open();
+    ASSERT_EQ(r.voc().ListWords(), (QStringList{"a", "b", "c"}));
+    r.voc().Edit1->setText("dog");
+    r.voc().Image19->Click();
+    r.run.prompt->answers = {answer};
+    r.voc().Image63->Click();
+    const QString question = Tr(VocabularyText::ReplaceBackupAfterFailedLoad, 1)
+                                 .arg(QString::fromStdString(r.run.dir.Data("User.voc")),
+                                      QString::fromStdString(r.run.dir.Data("User.bak")));
+    EXPECT_EQ(r.run.prompt->questions, QStringList{question});
+    EXPECT_EQ(r.run.dir.Exists("Data/User.voc"), answer);
+    EXPECT_EQ(r.run.dir.ReadFile("Data/User.bak"), backup);
+  }
+}
+
 TEST_F(VocabularyWindow, CaptureFollowsItsBoxAndTheWindowsVisibility) {
   Start();
   Open();
@@ -703,11 +774,36 @@ TEST_F(VocabularyWindow, ACaptureReplacesTheLookupTextAndLooksItUp) {
   EXPECT_EQ(voc().Edit1->text(), "bank");
   EXPECT_EQ(voc().SelectedRow(), 2);
   EXPECT_EQ(voc().Edit2->text(), "bx");
+  // The same word again, after a click elsewhere in the list, is looked up again.
+  voc().ListBox1->setCurrentIndex(voc().ListBox1->model()->index(3, 0));
+  ASSERT_EQ(voc().SelectedRow(), 3);
+  voc().TakeCapture("bank");
+  EXPECT_EQ(voc().SelectedRow(), 2);
+  EXPECT_EQ(voc().Memo1->toPlainText(), QString::fromUtf8("берег"));
   // Nothing usable captured: the empty lookup shows the first entry.
   voc().TakeCapture("");
   EXPECT_TRUE(voc().Edit1->text().isEmpty());
   EXPECT_EQ(voc().SelectedRow(), 0);
   EXPECT_TRUE(run.prompt->messages.isEmpty());  // "sound" is off: nothing read, nothing asked
+}
+
+// "on top" shows and hides the pop-up, and a capture shows it only while the
+// box is checked.
+TEST_F(VocabularyWindow, ThePopUpFollowsTheOnTopBoxAndCaptures) {
+  Start();
+  Open();
+  QWidget* popUp = run.context->Window(WindowId::PopUp);
+  ASSERT_NE(popUp, nullptr);
+  voc().CheckBox1->click();
+  voc().TakeCapture("bank");
+  EXPECT_FALSE(popUp->isVisible()) << "shown by a capture with the box unchecked";
+  voc().CheckBox4->click();
+  EXPECT_TRUE(popUp->isVisible());
+  popUp->hide();
+  voc().TakeCapture("cat");
+  EXPECT_TRUE(popUp->isVisible()) << "not shown by a capture with the box checked";
+  voc().CheckBox4->click();
+  EXPECT_FALSE(popUp->isVisible());
 }
 
 // The capture library writes its signal into the X window's title behind

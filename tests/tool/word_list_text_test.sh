@@ -98,7 +98,11 @@ for call in "export" "export empty.gls extra" "import empty.gls one.txt" \
   "$tool" $call >/dev/null 2>err.txt || status=$?
   [ "$status" = 2 ] || fail "'$call': exit status $status, not 2"
   [ ! -e bad.gls ] || fail "'$call' wrote bad.gls"
-  expect_line "$(cat err.txt)" "usage: zelto-tool gls-dump FILE [--today DAY]"
+  case ${call%% *} in
+    export) usage="usage: zelto-tool export FILE" ;;
+    *) usage="usage: zelto-tool import FILE TEXT OUT [--today DAY]" ;;
+  esac
+  expect_line "$(cat err.txt)" "$usage"
 done
 
 # Writing goes through the safe write: an existing file is replaced whole.

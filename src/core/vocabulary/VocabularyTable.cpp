@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "core/FileError.h"
@@ -371,7 +372,10 @@ ImportResult VocabularyTable::ImportVocabularyText(const std::string& path, bool
 
   errno = 0;
   const auto bytes = ReadFileBytes(path);
-  if (intoNew) fromFailedLoad_ = !bytes;
+  if (intoNew) {
+    fromFailedLoad_ = !bytes;
+    backupToKeep_ = !bytes && BackupHoldsEntries();
+  }
   if (!bytes) {
     const int error = errno;
     Report("Cannot read file " + path + (error != 0 ? std::string(": ") + std::strerror(error) : ""));
@@ -536,11 +540,13 @@ bool VocabularyTable::LoadVocabularyWithoutBackup() {
   const auto bytes = ReadFileBytes(path, std::size_t{kSlotCount} * vocabulary::kRecordSize, loadedStamp_);
   const bool loaded = bytes && LoadBytes(*bytes);
   fromFailedLoad_ = !loaded;
+  backupToKeep_ = false;
   if (!loaded) {
     settings_.Set(Settings::kVocabularyPath, DefaultPath());
     Report(kCannotOpenMessage);
     SetPlaceholders(3);
     VocabularyModified = !ProtectsDefaultFiles();
+    backupToKeep_ = BackupHoldsEntries();
   }
   VocabularyName = NameOf(FilePath());
   SetHeaderLabel(false);
@@ -617,13 +623,26 @@ std::string VocabularyTable::SaveBytes() const {
 
 bool VocabularyTable::FileHoldsEntries() const { return HoldsData(FilePath()); }
 
+bool VocabularyTable::BackupHoldsEntries() const { return HoldsData(BackupPath()); }
+
 bool VocabularyTable::SaveVocabulary() {
   if (!VocabularyModified) return true;
-  if (fromFailedLoad_ && FileHoldsEntries() && !(askReplace_ && askReplace_(FilePath()))) {
-    // The learner keeps the file. Asking again at every later save of the
-    // same table would only repeat the question: a new change asks anew.
-    VocabularyModified = false;
-    return true;
+  if (fromFailedLoad_) {
+    // A file with entries would be replaced at once; the learner's backup
+    // beside a file without any, at the next load, which backs up the file
+    // this save writes.
+    std::optional<ReplaceQuery> query;
+    if (FileHoldsEntries()) {
+      query = ReplaceQuery{FilePath(), {}};
+    } else if (backupToKeep_ && BackupHoldsEntries()) {
+      query = ReplaceQuery{FilePath(), BackupPath()};
+    }
+    if (query && !(askReplace_ && askReplace_(*query))) {
+      // The learner keeps the files. Asking again at every later save of the
+      // same table would only repeat the question: a new change asks anew.
+      VocabularyModified = false;
+      return true;
+    }
   }
   if (order_.empty()) SetPlaceholders(1);
   try {

@@ -80,10 +80,15 @@ class VocabularyTable {
 
   // Receives the messages the operations report, in UTF-8.
   using MessageSink = std::function<void(const std::string& utf8)>;
-  // Asks the learner whether the table may replace the file at the path
-  // (UTF-8), which holds entries although the table is no copy of it; true
-  // for yes.
-  using ReplaceQuestion = std::function<bool(const std::string& path)>;
+  // A save of a table that is no copy of its file would lose entries: the
+  // file's own, or, when the file holds nothing, its backup's, which the next
+  // load (backing up the file just saved) would write over. Paths in UTF-8.
+  struct ReplaceQuery {
+    std::string path;        // the file the save writes
+    std::string backupPath;  // empty, or the backup that alone holds entries
+  };
+  // Asks the learner whether the save may go ahead; true for yes.
+  using ReplaceQuestion = std::function<bool(const ReplaceQuery& query)>;
 
   // Settings line 2 is the active vocabulary's path; baseDir is the folder
   // holding Data/. Nothing big is allocated until the table is first used.
@@ -142,9 +147,10 @@ class VocabularyTable {
   // Writes the table to line 2's file when modified (an empty table first
   // becomes the one entry "a"). A failed write is reported naming the file
   // and the reason; the previous file stays, and so does the modified flag.
-  // A table from a failed load replaces a file that holds entries only when
-  // the learner answers yes; on no, the file stays, the table is left as it
-  // is but counts as saved, and true is returned (nothing failed).
+  // A table from a failed load replaces a file that holds entries, or is
+  // saved where only the file's backup holds entries, only when the learner
+  // answers yes; on no, the files stay, the table is left as it is but counts
+  // as saved, and true is returned (nothing failed).
   bool SaveVocabulary();
   // The table did not come from line 2's file: a load failed (the
   // placeholder table, and whatever was done to it since), or an import
@@ -154,6 +160,8 @@ class VocabularyTable {
   // Line 2's file holds something a save would replace: a file that is not
   // empty, or something that cannot be inspected.
   bool FileHoldsEntries() const;
+  // The same for line 2's .bak file.
+  bool BackupHoldsEntries() const;
   // Writes the table to the .bak file, whether modified or not; a link at
   // the .bak is replaced, never written through. Failures are reported, and
   // so is a .bak that the vocabulary's path leads to (a save would replace
@@ -227,6 +235,9 @@ class VocabularyTable {
   MessageSink report_;
   ReplaceQuestion askReplace_;
   bool fromFailedLoad_ = false;
+  // The .bak held entries when the table came from a failed load: the
+  // learner's, not a backup of that table.
+  bool backupToKeep_ = false;
   std::string headerLabel_;
   std::uint64_t revision_ = 0;
   bool loadedAsWritten_ = false;  // the last file loaded needed no normalising

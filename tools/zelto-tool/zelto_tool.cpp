@@ -1,29 +1,26 @@
-// zelto-tool: the core's file formats and rules for scripts and end-to-end
-// tests. Not part of the installed program.
-//
-//   zelto-tool gls-dump FILE [--today DAY]
-//   zelto-tool gls-set-scores FILE FIRST LAST SLOT SCORE
-//   zelto-tool export FILE
-//   zelto-tool import FILE TEXT OUT [--today DAY]
-//   zelto-tool today
-//   zelto-tool voc-dump | voc-lookup | voc-import ... (tool_vocabulary.cpp)
+// zelto-tool: the core's file formats and rules from the command line, for
+// the learner's scripts and the tests: word lists dumped, scored, exported
+// and imported, vocabularies dumped, looked up in and filled, texts
+// analysed. Not part of the program folder. `zelto-tool --help` lists the
+// verbs (kVerbs below).
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Verbs.h"
 #include "core/Clock.h"
 #include "core/Cp1251.h"
 #include "core/FileError.h"
 #include "core/store/VocClassUnit.h"
 #include "core/store/WordListText.h"
-#include "tool_vocabulary.h"
 
 namespace {
 
@@ -49,14 +46,6 @@ std::string JoinList(const T& values) {
   return out;
 }
 
-int Usage() {
-  std::cerr << "usage: zelto-tool gls-dump FILE [--today DAY]\n"
-               "       zelto-tool gls-set-scores FILE FIRST LAST SLOT SCORE\n"
-               "       zelto-tool export FILE\n"
-               "       zelto-tool import FILE TEXT OUT [--today DAY]\n"
-               "       zelto-tool today\n";
-  return 2;
-}
 
 bool ParseInt(const std::string& text, int& value) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -93,7 +82,7 @@ int GlsSetScores(const std::vector<std::string>& args) {
   int first = 0, last = 0, slot = 0, score = 0;
   if (args.size() != 5 || !ParseInt(args[1], first) || !ParseInt(args[2], last) || !ParseInt(args[3], slot) ||
       !ParseInt(args[4], score) || slot < 0 || slot > 4 || score < 0 || score > 65535) {
-    return Usage();
+    return zelto::tool::VerbUsage("gls-set-scores");
   }
   zelto::SystemClock clock;
   TVoc voc(clock, ToStderr());
@@ -114,7 +103,7 @@ int GlsSetScores(const std::vector<std::string>& args) {
 
 int GlsDump(const std::vector<std::string>& args) {
   std::optional<double> today;
-  if (args.empty() || !ParseToday(args, 1, today)) return Usage();
+  if (args.empty() || !ParseToday(args, 1, today)) return zelto::tool::VerbUsage("gls-dump");
   std::unique_ptr<zelto::Clock> clock = std::make_unique<zelto::SystemClock>();
   if (today) clock = std::make_unique<zelto::FixedClock>(*today);
   std::vector<std::string> messages;
@@ -146,7 +135,7 @@ int GlsDump(const std::vector<std::string>& args) {
 
 // The list as the word list text window saves it, byte for byte.
 int ExportWordList(const std::vector<std::string>& args) {
-  if (args.size() != 1) return Usage();
+  if (args.size() != 1) return zelto::tool::VerbUsage("export");
   zelto::SystemClock clock;
   TVoc voc(clock, ToStderr());
   if (!LoadList(voc, args[0])) return 2;
@@ -160,7 +149,7 @@ int ExportWordList(const std::vector<std::string>& args) {
 int ImportWordList(const std::vector<std::string>& args) {
   std::optional<double> today;
   if (args.size() < 3 || !ParseToday(args, 3, today) || (today && !zelto::HasDayNumber(*today))) {
-    return Usage();
+    return zelto::tool::VerbUsage("import");
   }
   // Added entries are stamped at noon of the day, well inside it, as one
   // added that day in the program would be; ageing at load only looks at
@@ -193,23 +182,82 @@ int ImportWordList(const std::vector<std::string>& args) {
   return 0;
 }
 
+int Today(const std::vector<std::string>& args) {
+  if (!args.empty()) return zelto::tool::VerbUsage("today");
+  std::cout << Number(zelto::SystemClock().Now()) << '\n';
+  return 0;
+}
+
+struct Verb {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view summary;
+  int (*run)(const std::vector<std::string>& args);
+};
+
+constexpr Verb kVerbs[] = {
+    {"gls-dump", "FILE [--today DAY]", "print a word list as the program loads it (aged as on DAY)", GlsDump},
+    {"gls-set-scores", "FILE FIRST LAST SLOT SCORE",
+     "set a slot's score of entries FIRST..LAST as an exercise does; save", GlsSetScores},
+    {"export", "FILE", "print a word list as the word list text window exports it", ExportWordList},
+    {"import", "FILE TEXT OUT [--today DAY]",
+     "add a text's lines to a word list as the text window does; save as OUT", ImportWordList},
+    {"today", "", "print today as the program counts days (since 1899-12-30)", Today},
+    {"voc-dump", "FILE", "print a vocabulary's entries, one a line", zelto::tool::VocDump},
+    {"voc-lookup", "FILE WORD", "print the entry the vocabulary window shows for WORD", zelto::tool::VocLookup},
+    {"voc-import", "TXD OUT [--into VOCFILE]",
+     "add word=translation lines to a new vocabulary (or VOCFILE's); save as OUT", zelto::tool::VocImport},
+    {"analyze", "FILE [--phrases] [--no-words] [--mask MASKFILE] [--counters]",
+     "print a text's frequency list as the analyzer makes it", zelto::tool::Analyze},
+};
+
+// Every verb, one a line.
+void PrintVerbs(std::ostream& out) {
+  std::size_t width = std::string_view("--help").size();
+  for (const Verb& verb : kVerbs) width = std::max(width, verb.name.size() + 1 + verb.arguments.size());
+  // The longest arguments would push every summary far right; those run over.
+  width = std::min<std::size_t>(width, 41);
+  auto line = [&out, width](std::string call, std::string_view summary) {
+    if (call.size() < width) call.resize(width, ' ');
+    out << "  " << call << "  " << summary << '\n';
+  };
+  out << "usage: zelto-tool VERB [ARGUMENTS]\n\n";
+  for (const Verb& verb : kVerbs) {
+    std::string call(verb.name);
+    if (!verb.arguments.empty()) call += " " + std::string(verb.arguments);
+    line(call, verb.summary);
+  }
+  line("--help", "print this list");
+}
+
+int Usage() {
+  PrintVerbs(std::cerr);
+  return 2;
+}
+
 }  // namespace
 
-int AnalyzeCommand(const std::vector<std::string>& args);  // tool_analyze.cpp
+int zelto::tool::VerbUsage(std::string_view verb) {
+  for (const Verb& v : kVerbs) {
+    if (v.name != verb) continue;
+    std::cerr << "usage: zelto-tool " << v.name << (v.arguments.empty() ? "" : " ") << v.arguments << '\n'
+              << "(zelto-tool --help lists every verb)\n";
+    return 2;
+  }
+  return Usage();
+}
 
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
-  const std::string command = argv[1];
+  const std::string_view command = argv[1];
   const std::vector<std::string> args(argv + 2, argv + argc);
-  if (command == "gls-dump") return GlsDump(args);
-  if (command == "gls-set-scores") return GlsSetScores(args);
-  if (command == "export") return ExportWordList(args);
-  if (command == "import") return ImportWordList(args);
-  if (command == "analyze") return AnalyzeCommand(args);
-  if (const int code = zelto::tool::RunVocabularyVerb(command, args); code >= 0) return code;
-  if (command == "today") {
-    std::cout << Number(zelto::SystemClock().Now()) << '\n';
-    return 0;
+  if (command == "--help" || command == "-h" || command == "help") {
+    PrintVerbs(std::cout);
+    return std::cout.flush() ? 0 : 1;
   }
+  for (const Verb& verb : kVerbs) {
+    if (verb.name == command) return verb.run(args);
+  }
+  std::cerr << "zelto-tool: unknown verb \"" << command << "\"\n";
   return Usage();
 }

@@ -4,6 +4,8 @@
 // applies the mask read from MASKFILE as the analyzer reads it at start-up)
 // and prints the list's items, UTF-8, one per line; with --counters first the
 // symbols, words-total and list counters. Messages go to stderr.
+#include "Verbs.h"
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -13,13 +15,11 @@
 #include "core/analyzer/Analyzer.h"
 #include "core/analyzer/AnalyzerList.h"
 
-int AnalyzeCommand(const std::vector<std::string>& args) {
+namespace zelto::tool {
+
+int Analyze(const Args& args) {
   namespace an = zelto::analyzer;
-  const char* usage = "usage: zelto-tool analyze FILE [--phrases] [--no-words] [--mask MASKFILE] [--counters]\n";
-  if (args.empty()) {
-    std::cerr << usage;
-    return 2;
-  }
+  if (args.empty()) return VerbUsage("analyze");
   bool words = true, phrases = false, counters = false;
   std::string maskPath;
   bool withMask = false;
@@ -34,8 +34,7 @@ int AnalyzeCommand(const std::vector<std::string>& args) {
       withMask = true;
       maskPath = args[++i];
     } else {
-      std::cerr << usage;
-      return 2;
+      return VerbUsage("analyze");
     }
   }
 
@@ -70,3 +69,5 @@ int AnalyzeCommand(const std::vector<std::string>& args) {
   for (const auto& item : items) std::cout << zelto::cp1251::Decode(item) << '\n';
   return 0;
 }
+
+}  // namespace zelto::tool

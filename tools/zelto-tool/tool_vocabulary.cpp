@@ -1,7 +1,7 @@
 // zelto-tool's vocabulary verbs: a .voc file read, looked up in and filled
 // from .txd text exactly as the vocabulary table does it, for scripts. No
 // backup is written; texts come out in UTF-8, messages go to stderr.
-#include "tool_vocabulary.h"
+#include "Verbs.h"
 
 #include <filesystem>
 #include <iostream>
@@ -15,13 +15,6 @@
 namespace zelto::tool {
 
 namespace {
-
-int VocUsage() {
-  std::cerr << "usage: zelto-tool voc-dump FILE\n"
-               "       zelto-tool voc-lookup FILE WORD\n"
-               "       zelto-tool voc-import TXD OUT [--into VOCFILE]\n";
-  return 2;
-}
 
 // One line per text: backslash, tab, CR and LF escaped.
 std::string Escaped(std::string_view ansi) {
@@ -48,8 +41,10 @@ struct ToolTable {
   VocabularyTable table;
 };
 
-int VocDump(const std::vector<std::string>& args) {
-  if (args.size() != 1) return VocUsage();
+}  // namespace
+
+int VocDump(const Args& args) {
+  if (args.size() != 1) return VerbUsage("voc-dump");
   ToolTable t(args[0]);
   if (!t.table.LoadVocabularyWithoutBackup()) return 1;
   for (int i = 0; i < t.table.VocabularyCount(); ++i) {
@@ -59,8 +54,8 @@ int VocDump(const std::vector<std::string>& args) {
   return 0;
 }
 
-int VocLookup(const std::vector<std::string>& args) {
-  if (args.size() != 2) return VocUsage();
+int VocLookup(const Args& args) {
+  if (args.size() != 2) return VerbUsage("voc-lookup");
   ToolTable t(args[0]);
   t.table.LoadVocabularyWithoutBackup();  // the placeholder table when it fails
   const auto key = cp1251::Encode(args[1]);
@@ -72,8 +67,8 @@ int VocLookup(const std::vector<std::string>& args) {
   return 0;
 }
 
-int VocImport(const std::vector<std::string>& args) {
-  if (args.size() != 2 && !(args.size() == 4 && args[2] == "--into")) return VocUsage();
+int VocImport(const Args& args) {
+  if (args.size() != 2 && !(args.size() == 4 && args[2] == "--into")) return VerbUsage("voc-import");
   const bool into = args.size() == 4;
   ToolTable t(into ? args[3] : args[1]);
   // Lines added to the placeholder table would be no copy of that file.
@@ -88,15 +83,6 @@ int VocImport(const std::vector<std::string>& args) {
   }
   t.settings.Set(Settings::kVocabularyPath, std::filesystem::absolute(args[1]).string());
   return t.table.SaveVocabulary() ? 0 : 1;
-}
-
-}  // namespace
-
-int RunVocabularyVerb(const std::string& verb, const std::vector<std::string>& args) {
-  if (verb == "voc-dump") return VocDump(args);
-  if (verb == "voc-lookup") return VocLookup(args);
-  if (verb == "voc-import") return VocImport(args);
-  return -1;
 }
 
 }  // namespace zelto::tool
