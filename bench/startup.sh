@@ -19,7 +19,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 folder=$(cd "${1:-$root/build/Zelto5}" && pwd)
 runs=${2:-21}
 bare=${ZELTO_BARE_WINDOW:-$root/build/bench/bare-window}
-tool=${ZELTO_TOOL:-$root/build/bench/zelto-tool}
+tool=${ZELTO_TOOL:-$root/build/tools/zelto-tool/zelto-tool}
 [[ -x "$bare" ]] || { echo "no bare window program at $bare (build the bare-window target)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 folder=$(cd "${1:-$root/build/Zelto5}" && pwd)
 memory_runs=${2:-5}
 bare=${ZELTO_BARE_WINDOW:-$root/build/bench/bare-window}
-tool=${ZELTO_TOOL:-$root/build/bench/zelto-tool}
+tool=${ZELTO_TOOL:-$root/build/tools/zelto-tool/zelto-tool}
 command -v valgrind >/dev/null || { echo "valgrind is needed (Debian package valgrind)" >&2; exit 1; }
 [[ -x /usr/bin/time ]] || { echo "/usr/bin/time is needed (Debian package time)" >&2; exit 1; }
 [[ -x "$bare" ]] || { echo "no bare window program at $bare (build the bare-window target)" >&2; exit 1; }
