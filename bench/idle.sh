@@ -11,6 +11,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 folder=$(cd "${1:-$root/build/Zelto5}" && pwd)
 seconds=${2:-30}
+# The end-to-end helpers send keys through zelto-e2e-x (built with the tests).
+export ZELTO_E2E_X=${ZELTO_E2E_X:-$root/build/tests/e2e/zelto-e2e-x}
 source "$root/tests/e2e/lib.sh"
 
 # CPU ticks and context switches of the process, all threads.
