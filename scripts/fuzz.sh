@@ -10,7 +10,7 @@
 # per target: inputs, seconds, inputs per second, crashes.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-all_targets=(fuzz_gls fuzz_settings fuzz_analyzer fuzz_voc fuzz_txd)
+all_targets=(fuzz_gls fuzz_settings fuzz_analyzer fuzz_voc fuzz_txd fuzz_csv fuzz_kvtml)
 seconds=20
 declare -A chosen=()
 order=()

@@ -7,6 +7,7 @@
 #include "context/AppContext.h"
 #include "editor/GlossaryUnit.h"
 #include "editor/WordListUnit.h"
+#include "progress/ProgressUnit.h"
 #include "exercises/BoxUnit.h"
 #include "exercises/SpellingUnit.h"
 #include "exercises/Training1Unit.h"
@@ -59,6 +60,7 @@ void StartProgram(AppContext& context) {
   context.Register<TAddVocForm>();
   context.Register<TPopUpForm>();
   context.Register<TColorForm>();
+  context.Register<TProgressForm>();
   // What the first frame does not need (the icon set, and what the main
   // window's show handler leaves for later) runs once that frame has been
   // painted; the window manager picks the icon up when it arrives.

@@ -111,6 +111,10 @@ MainWindowLink* AppContext::MainWindow() {
   return dynamic_cast<MainWindowLink*>(Window(WindowId::Main));
 }
 
+ProgressLink* AppContext::ProgressWindow() {
+  return dynamic_cast<ProgressLink*>(Window(WindowId::Progress));
+}
+
 int AppContext::LayoutDpi() const {
   if (services_.layoutDpi) return services_.layoutDpi();
   return zelto::LayoutDpi(QGuiApplication::primaryScreen());

@@ -102,7 +102,7 @@ class AppContext {
   // Windows. Each window class names itself with a static kId. The app
   // names every window the program has with Register, in no particular
   // order; a window is made the first time it is asked for (Window, Get,
-  // WindowFor, VocabularyWindow, MainWindow) and then stays until the context
+  // WindowFor, VocabularyWindow, MainWindow, ProgressWindow) and then stays until the context
   // goes, the last made going first. State that another window reads or
   // writes before a window has been shown lives here in the context
   // (MainFields, VocabularyOpen, Settings), never only in that window.
@@ -145,6 +145,9 @@ class AppContext {
   // The vocabulary window if it has been made: a vocabulary never shown nor
   // asked for has nothing to save.
   VocabularyLink* VocabularyWindowIfMade() const;
+  // The progress window, made on its first use; null when the program has
+  // none.
+  ProgressLink* ProgressWindow();
 
   Settings settings;
   // The main window's fields the other windows read and write.

@@ -30,9 +30,9 @@ enum class WindowId {
   AddVoc,
   PopUp,
   Color,
+  Progress,
   Count,  // not a window: the number of names above
 };
-
 inline constexpr int kWindowCount = static_cast<int>(WindowId::Count);
 
 // The window the icon bar shows again when it closes; the numbers are the

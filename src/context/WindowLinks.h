@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace zelto {
 
@@ -18,6 +19,18 @@ class MainWindowLink {
   // The VOCABULARY button: enabled with a lime caption, or disabled with a
   // black one while the vocabulary window is in use.
   virtual void EnableVocabularyButton(bool enabled) = 0;
+  // The catalogue's rows, top to bottom.
+  virtual QStringList CatalogueRows() const = 0;
+};
+
+// The progress window as the main window opens it.
+class ProgressLink {
+ public:
+  virtual ~ProgressLink() = default;
+  // Shows the progress of the catalogue's list of that name, read from its
+  // file, and returns when the window has been closed. Nothing is written
+  // and the active list is not touched.
+  virtual void ShowProgressOf(const QString& listName) = 0;
 };
 
 // The vocabulary window as the main window, the icon bar, the word show, the

@@ -19,6 +19,14 @@ enum class WordListText {
   CharactersReplaced,
   NotSaved,
   NotLoaded,
+  // Other trainers' files.
+  OutsideOpenFilter,
+  KvtmlFilter,
+  CsvFilter,
+  TsvFilter,
+  EntriesLeftOut,
+  TextsCut,
+  CommentsLeftOut,
   Count
 };
 

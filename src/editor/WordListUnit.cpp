@@ -10,7 +10,9 @@
 
 #include "context/AppContext.h"
 #include "core/FileError.h"
+#include "core/exchange/Stores.h"
 #include "core/store/WordListText.h"
+#include "formats/WordFiles.h"
 #include "platform/PromptService.h"
 #include "platform/QtText.h"
 #include "editor/WordListTexts.h"
@@ -42,6 +44,20 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   // caption, which it carries at creation.
   button->setMinimumWidth(button->sizeHint().width() + 16);
   return button;
+}
+
+// A language name the list holds only until it is given one.
+bool IsPlaceholderLanguage(const QString& name) {
+  return name.isEmpty() || name == QLatin1String("Lng1") || name == QLatin1String("Lng2") ||
+         name == QLatin1String("Lang1") || name == QLatin1String("Lang2");
+}
+
+QString Counts(const exchange::StoreCounts& counts) {
+  QStringList lines;
+  if (counts.leftOut > 0) lines.append(TrCount(WordListText::EntriesLeftOut, counts.leftOut, 0));
+  if (counts.cutTexts > 0) lines.append(TrCount(WordListText::TextsCut, counts.cutTexts, 0));
+  if (counts.commentsLeftOut > 0) lines.append(TrCount(WordListText::CommentsLeftOut, counts.commentsLeftOut, 0));
+  return lines.join('\n');
 }
 
 }  // namespace
@@ -122,8 +138,34 @@ void TWordListForm::SpeedButton1Click() {
 }
 
 void TWordListForm::SaveAsText() {
-  const QString chosen = ctx_.Prompt().SaveFileName(Fixed(WordListText::FileFilter));
+  // The kind chosen in the dialog decides the format: the program's own
+  // text, as ever, unless the learner picks KVTML, CSV or TSV.
+  const QString text = Fixed(WordListText::FileFilter);
+  const QString kvtml = Fixed(WordListText::KvtmlFilter);
+  const QString csv = Fixed(WordListText::CsvFilter);
+  const QString tsv = Fixed(WordListText::TsvFilter);
+  QString kind;
+  const QString chosen = ctx_.Prompt().SaveFileNameOfKind(QStringList{text, kvtml, csv, tsv}.join(";;"), &kind);
   if (chosen.isEmpty()) return;
+  if (kind == kvtml || kind == csv || kind == tsv) {
+    const auto format = kind == kvtml ? formats::WriteFormat::Kvtml
+                        : kind == csv ? formats::WriteFormat::Csv
+                                      : formats::WriteFormat::Tsv;
+    const TVoc& list = *ctx_.ActiveWordList;
+    std::vector<exchange::Entry> entries;
+    entries.reserve(list.EntryCount);
+    for (std::uint16_t i = 1; i <= list.EntryCount; ++i) {
+      const WordEntry e = list.GetEntry(i);
+      entries.push_back({e.word, e.transcription, e.translation, {}});
+    }
+    try {
+      formats::WriteWordFile(formats::SaveNameFor(ToUtf8(chosen), format), format, entries, list.ListName,
+                             ToAnsi(ctx_.Main.Language1), ToAnsi(ctx_.Main.Language2));
+    } catch (const FileError& error) {
+      ctx_.Prompt().Message(Fixed(WordListText::NotSaved).arg(QString::fromUtf8(error.what())));
+    }
+    return;
+  }
   const std::string path = wordlisttext::SaveName(ToUtf8(chosen));
   std::vector<AnsiString> lines;
   lines.reserve(static_cast<std::size_t>(ListBox1->count()));
@@ -139,8 +181,16 @@ void TWordListForm::SaveAsText() {
 
 void TWordListForm::LoadText() {
   ListBox1->clear();
-  const QString chosen = ctx_.Prompt().OpenFileName(Fixed(WordListText::FileFilter));
+  outside_ = {};
+  const QString chosen = ctx_.Prompt().OpenFileName(Fixed(WordListText::FileFilter) + ";;" +
+                                                    Fixed(WordListText::OutsideOpenFilter));
   if (chosen.isEmpty()) return;
+  try {
+    if (LoadOutsideFile(chosen)) return;
+  } catch (const FileError& error) {
+    ctx_.Prompt().Message(Fixed(WordListText::NotLoaded).arg(QString::fromUtf8(error.what())));
+    return;
+  }
   wordlisttext::ReadResult read;
   try {
     read = wordlisttext::ReadLines(ToUtf8(chosen));
@@ -158,7 +208,46 @@ void TWordListForm::LoadText() {
   }
 }
 
+bool TWordListForm::LoadOutsideFile(const QString& path) {
+  auto read = formats::ReadWordFile(ToUtf8(path));
+  if (read.kind == exchange::FileKind::Text) return false;
+  outside_ = std::move(read.file);
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(outside_.entries.size()));
+  for (const auto& entry : outside_.entries) lines.append(FromAnsi(wordlisttext::ExportLine(exchange::ForWordList(entry))));
+  ListBox1->addItems(lines);
+  if (ListBox1->count() > 0) SpeedButton3->setEnabled(true);
+  if (outside_.replaced > 0) {
+    ctx_.Prompt().Message(TrCount(WordListText::CharactersReplaced, outside_.replaced, 0));
+  }
+  return true;
+}
+
+void TWordListForm::AddOutsideEntries() {
+  TVoc& list = *ctx_.ActiveWordList;
+  const auto counts = exchange::AddToWordList(list, outside_.entries);
+  // The file's languages name a list that has none of its own yet.
+  MainFields& main = ctx_.Main;
+  if (!outside_.language1.empty() && IsPlaceholderLanguage(main.Language1)) {
+    main.Language1 = FromAnsi(outside_.language1);
+    list.Language1 = outside_.language1;
+  }
+  if (!outside_.language2.empty() && IsPlaceholderLanguage(main.Language2)) {
+    main.Language2 = FromAnsi(outside_.language2);
+    list.Language2 = outside_.language2;
+  }
+  if (refillEditor_) refillEditor_();
+  SpeedButton3->setEnabled(false);
+  ctx_.Prompt().Beep();
+  const QString told = Counts(counts);
+  if (!told.isEmpty()) ctx_.Prompt().Message(told);
+}
+
 void TWordListForm::SpeedButton3Click() {
+  if (!outside_.entries.empty()) {
+    AddOutsideEntries();
+    return;
+  }
   std::vector<AnsiString> lines;
   lines.reserve(static_cast<std::size_t>(ListBox1->count()));
   for (int i = 0; i < ListBox1->count(); ++i) lines.push_back(ToAnsi(ListBox1->item(i)->text()));

@@ -1,12 +1,17 @@
 // The word list text window: shows the active list as "word  =  translation"
 // lines to save as a text file, or loads such a file and adds its lines to
-// the list. The editor opens it modally in one of the two modes.
+// the list. The editor opens it modally in one of the two modes. Beside the
+// program's own text it loads other trainers' files (KVTML, CSV, TSV, a
+// flash card program's text export), showing their entries as lines, and
+// saves the list as KVTML, CSV or TSV when the learner picks that kind.
 #pragma once
 
 #include <QDialog>
 #include <functional>
+#include <vector>
 
 #include "context/WindowIds.h"
+#include "core/exchange/WordFile.h"
 
 class QListWidget;
 class QPushButton;
@@ -52,9 +57,16 @@ class TWordListForm : public QDialog {
  private:
   void SaveAsText();
   void LoadText();
+  // Loads an outside file's entries; false when the file is the program's
+  // own text.
+  bool LoadOutsideFile(const QString& path);
+  void AddOutsideEntries();
 
   AppContext& ctx_;
   std::function<void()> refillEditor_;
+  // The entries of the outside file loaded, which the lines show; empty
+  // when the lines are the program's own text.
+  exchange::WordFile outside_;
 };
 
 }  // namespace zelto

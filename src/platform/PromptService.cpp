@@ -40,6 +40,10 @@ QString QtPromptService::SaveFileName(const QString& filter, const QString& fold
   return QFileDialog::getSaveFileName(Owner(), {}, folder, filter, nullptr, kFileDialogOptions);
 }
 
+QString QtPromptService::SaveFileNameOfKind(const QString& filters, QString* chosenFilter, const QString& folder) {
+  return QFileDialog::getSaveFileName(Owner(), {}, folder, filters, chosenFilter, kFileDialogOptions);
+}
+
 QColor QtPromptService::PickColour(const QColor& initial) {
   return QColorDialog::getColor(initial, Owner(), {}, kColourDialogOptions);
 }

@@ -25,6 +25,13 @@ class PromptService {
   // for example "Text files (*.txt)".
   virtual QString OpenFileName(const QString& filter, const QString& folder = {}) = 0;
   virtual QString SaveFileName(const QString& filter, const QString& folder = {}) = 0;
+  // A file to save among several kinds (filters separated by ";;"): the
+  // name, and in *chosenFilter the filter the learner chose it under. By
+  // default the first filter counts as chosen.
+  virtual QString SaveFileNameOfKind(const QString& filters, QString* chosenFilter, const QString& folder = {}) {
+    if (chosenFilter != nullptr) *chosenFilter = filters.section(QStringLiteral(";;"), 0, 0);
+    return SaveFileName(filters, folder);
+  }
   // A colour; invalid when cancelled.
   virtual QColor PickColour(const QColor& initial) = 0;
 };
@@ -38,6 +45,7 @@ class QtPromptService final : public PromptService {
   void Beep() override;
   QString OpenFileName(const QString& filter, const QString& folder) override;
   QString SaveFileName(const QString& filter, const QString& folder) override;
+  QString SaveFileNameOfKind(const QString& filters, QString* chosenFilter, const QString& folder) override;
   QColor PickColour(const QColor& initial) override;
 };
 

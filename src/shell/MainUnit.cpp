@@ -1,10 +1,13 @@
 #include "shell/MainUnit.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
+#include <QShortcut>
 
 #include "context/AppContext.h"
 #include "shell/DescriptionTexts.h"
@@ -118,6 +121,21 @@ void TMainForm::BuildControls() {
       "QListWidget::item:selected { background: #2b4f8f; color: white; border-radius: 3px; }");
   ListBox1->setAccessibleName(Fixed(ShellText::CatalogueName));
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
+
+  // The progress of a list, from the catalogue's context menu or a key.
+  const QKeySequence progressKey(Qt::CTRL | Qt::Key_P);
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  ProgressItem = PopupMenu1->addAction(QString());
+  ProgressItem->setObjectName("ProgressItem");
+  ProgressItem->setShortcut(progressKey);
+  ProgressItem->setShortcutContext(Qt::WidgetShortcut);
+  ProgressItem->setShortcutVisibleInContextMenu(true);
+  ListBox1->installEventFilter(this);
+  ListBox1->viewport()->installEventFilter(this);
+  ProgressKey = new QShortcut(progressKey, this);
+  ProgressKey->setContext(Qt::WindowShortcut);
+  connect(ProgressKey, &QShortcut::activated, this, [this] { ProgressKeyPress(); });
 
   // Language switch and its shadow, left of the minimise button.
   Label23 = MakeLabel(this, "Label23", Tr(ShellText::LanguageSwitch, 0), QRect(515, 7, 24, 16), theme::kBlack,
@@ -345,6 +363,49 @@ bool TMainForm::WriteCatalogue() {
     ctx_.Prompt().Error(QString::fromUtf8(e.what()));
     return false;
   }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu && (watched == ListBox1 || watched == ListBox1->viewport())) {
+    ListBox1ContextPopup(static_cast<QContextMenuEvent*>(event));
+    return true;
+  }
+  return FramedWindow::eventFilter(watched, event);
+}
+
+void TMainForm::ListBox1ContextPopup(QContextMenuEvent* event) {
+  QListWidgetItem* row = nullptr;
+  QPoint where;
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    const QPoint at = ListBox1->viewport()->mapFromGlobal(event->globalPos());
+    row = ListBox1->itemAt(at);
+    where = at;
+  } else if (QListWidgetItem* current = ListBox1->currentItem(); current && current->isSelected()) {
+    row = current;
+    where = ListBox1->visualItemRect(current).center();
+  }
+  if (!row) return;  // the menu is about a row
+  ListBox1->setCurrentItem(row);
+  const QString name = row->text();
+  ProgressItem->setText(Tr(ShellText::ProgressMenuItem, ctx_.Main.InterfaceLanguage));
+  if (PopupMenu1->exec(ListBox1->viewport()->mapToGlobal(where)) == ProgressItem) ShowProgress(name);
+}
+
+void TMainForm::ProgressKeyPress() {
+  QListWidgetItem* selected = ListBox1->currentItem();
+  if (selected && selected->isSelected()) {
+    ShowProgress(selected->text());
+  } else if (ListOpen == 1 && !ctx_.Main.ActiveListName.isEmpty()) {
+    ShowProgress(ctx_.Main.ActiveListName);
+  }
+}
+
+void TMainForm::ShowProgress(const QString& listName) {
+  ProgressLink* progress = ctx_.ProgressWindow();
+  if (!progress) return;
+  progress->ShowProgressOf(listName);
+  // The keyboard comes back here, so that Ctrl+P works again at once.
+  activateWindow();
 }
 
 // ---------------------------------------------------------------------------

@@ -14,7 +14,10 @@
 #include "context/WindowLinks.h"
 #include "core/Catalogue.h"
 
+class QAction;
 class QListWidget;
+class QMenu;
+class QShortcut;
 
 namespace zelto {
 
@@ -50,6 +53,11 @@ class TMainForm : public FramedWindow, public MainWindowLink {
   QLabel* Label23;      // its shadow
   QLabel* BrandLine;
   QTimer Timer1;  // ends the program after the first-run welcome
+  // The catalogue's context menu, and the key that opens the progress
+  // window (Ctrl+P) while the window has the focus.
+  QMenu* PopupMenu1;
+  QAction* ProgressItem;
+  QShortcut* ProgressKey;
 
   // Top row.
   PictureButton* Image10;  // open
@@ -111,11 +119,20 @@ class TMainForm : public FramedWindow, public MainWindowLink {
   void Image4MouseMove();
 
   // The catalogue's rows, top to bottom.
-  QStringList CatalogueRows() const;
+  QStringList CatalogueRows() const override;
+  // The catalogue's context menu: for the row under the mouse, or for the
+  // selected row when the keyboard asks (the menu key, Shift+F10).
+  void ListBox1ContextPopup(QContextMenuEvent* event);
+  // The progress window for a list; the active list and every file stay as
+  // they are.
+  void ShowProgress(const QString& listName);
+  // Ctrl+P: the selected row's progress, or the open list's.
+  void ProgressKeyPress();
 
  protected:
   void FormShow() override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct LargeButton {

@@ -102,6 +102,8 @@ constexpr BiText kTexts[] = {
     Single("Start initialize."),
     Single("Please press OK and wait a moment."),
     Single("Restore"),
+    // The catalogue's context menu.
+    Both("Progress…", "Прогресс…"),
 };
 static_assert(std::size(kTexts) == static_cast<std::size_t>(ShellText::Count), "one text per ShellText");
 

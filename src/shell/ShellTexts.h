@@ -79,6 +79,8 @@ enum class ShellText {
   MessageStart1,
   MessageStart2,
   RestoreHint,
+  // The catalogue's context menu.
+  ProgressMenuItem,
   Count
 };
 

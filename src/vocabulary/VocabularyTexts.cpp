@@ -58,6 +58,27 @@ constexpr std::array<BiText, static_cast<std::size_t>(T::Count)> kTexts = [] {
   set(T::ReplaceVocabulary,
       Both("A vocabulary named \"%1\" exists already. Replace it at the next save?",
            "Словарь \"%1\" уже существует. Заменить его при следующем сохранении?"));
+  set(T::OutsideFilter,
+      Both("Word files of other trainers (*.kvtml *.KVTML *.csv *.CSV *.tsv *.TSV *.txt *.TXT)",
+           "Файлы слов других программ (*.kvtml *.KVTML *.csv *.CSV *.tsv *.TSV *.txt *.TXT)"));
+  set(T::EntriesLeftOut,
+      Counted("%1 entry was left out: a vocabulary holds 49,998 entries.",
+              "%1 entries were left out: a vocabulary holds 49,998 entries.",
+              "%1 запись не добавлена: словарь вмещает 49 998 записей.",
+              "%1 записи не добавлены: словарь вмещает 49 998 записей.",
+              "%1 записей не добавлено: словарь вмещает 49 998 записей."));
+  set(T::TextsCut,
+      Counted("%1 text was longer than the vocabulary keeps and was cut.",
+              "%1 texts were longer than the vocabulary keeps and were cut.",
+              "%1 текст длиннее, чем хранит словарь, и укорочен.",
+              "%1 текста длиннее, чем хранит словарь, и укорочены.",
+              "%1 текстов длиннее, чем хранит словарь, и укорочены."));
+  set(T::CommentsLeftOut,
+      Counted("%1 comment had no room after its translation and was left out.",
+              "%1 comments had no room after their translations and were left out.",
+              "%1 комментарий не поместился после перевода и не добавлен.",
+              "%1 комментария не поместились после перевода и не добавлены.",
+              "%1 комментариев не поместились после перевода и не добавлены."));
 
   set(T::NewVocCaption, Single("Zelto - New Vocabulary"));
   set(T::NewVocNameLabel, Single("New vocabulary name"));

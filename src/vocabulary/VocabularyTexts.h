@@ -44,6 +44,11 @@ enum class VocabularyText {
   OpenFilter,
   ReplacedCharacters,
   ReplaceVocabulary,
+  // Other trainers' files.
+  OutsideFilter,
+  EntriesLeftOut,
+  TextsCut,
+  CommentsLeftOut,
   // The new vocabulary dialog.
   NewVocCaption,
   NewVocNameLabel,

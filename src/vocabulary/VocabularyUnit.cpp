@@ -8,6 +8,9 @@
 
 #include "context/AppContext.h"
 #include "core/FileError.h"
+#include "core/TextFile.h"
+#include "core/exchange/Stores.h"
+#include "formats/WordFiles.h"
 #include "platform/FontRegistry.h"
 #include "platform/PromptService.h"
 #include "platform/QtText.h"
@@ -515,7 +518,9 @@ void TVocabularyForm::Image16MouseUp() {
   // A table that could not be saved (reported) stays rather than being
   // replaced by another vocabulary.
   if (table_.VocabularyModified && !SaveVocabulary()) return;
-  const QString path = ctx_.Prompt().OpenFileName(Fixed(VocabularyText::OpenFilter), ctx_.DataFile({}));
+  const QString path = ctx_.Prompt().OpenFileName(
+      Fixed(VocabularyText::OpenFilter) + ";;" + Tr(VocabularyText::OutsideFilter, ctx_.Main.InterfaceLanguage),
+      ctx_.DataFile({}));
   if (path.isEmpty()) return;
   const QFileInfo file(path);
   const QString name = file.completeBaseName();
@@ -530,7 +535,57 @@ void TVocabularyForm::Image16MouseUp() {
     if (intoNew && !MayReplace(name, false)) return;
     if (intoNew) ctx_.settings.Set(Settings::kVocabularyPath, table_.PathFor(ToUtf8(name)));
     ImportText(path, intoNew);
+  } else if (extension == "kvtml" || extension == "csv" || extension == "tsv") {
+    ImportOutsideFile(path, name, true);
+  } else if (extension == "txt") {
+    // A text export of a flash card program; the program's own text, and a
+    // file that cannot be read, leave it as any other extension does.
+    ImportOutsideFile(path, name, false);
   }
+}
+
+bool TVocabularyForm::ImportOutsideFile(const QString& path, const QString& name, bool reportUnreadable) {
+  const std::string utf8 = ToUtf8(path);
+  const auto bytes = ReadFileBytes(utf8);
+  formats::ReadWordFileResult read;
+  try {
+    if (!bytes) {
+      if (!reportUnreadable) return false;
+      read = formats::ReadWordFile(utf8);  // reports why
+    } else {
+      read = formats::ReadWordFileBytes(*bytes, utf8);
+    }
+  } catch (const FileError& error) {
+    ctx_.Prompt().Message(QString::fromUtf8(error.what()));
+    return true;
+  }
+  if (read.kind == exchange::FileKind::Text) return false;
+  auto& dialog = ctx_.Get<TAddVocForm>();
+  if (dialog.exec() != QDialog::Accepted) return true;
+  const bool intoNew = !dialog.CheckBox1->isChecked();
+  const int language = ctx_.Main.InterfaceLanguage;
+  if (intoNew) {
+    if (!MayReplace(name, false)) return true;
+    ctx_.settings.Set(Settings::kVocabularyPath, table_.PathFor(ToUtf8(name)));
+    ClearFields();
+  }
+  ImportResult result;
+  const auto counts = exchange::AddToVocabulary(table_, read.file.entries, intoNew, &result);
+  RefreshList();
+  if (result.select >= 0) {
+    Select(result.select, result.topLine);
+    ShowEntry(result.select);
+  }
+  QStringList told;
+  if (read.file.replaced > 0) told.append(TrCount(VocabularyText::ReplacedCharacters, read.file.replaced, language));
+  if (counts.leftOut > 0) told.append(TrCount(VocabularyText::EntriesLeftOut, counts.leftOut, language));
+  if (counts.cutTexts > 0) told.append(TrCount(VocabularyText::TextsCut, counts.cutTexts, language));
+  if (counts.commentsLeftOut > 0) {
+    told.append(TrCount(VocabularyText::CommentsLeftOut, counts.commentsLeftOut, language));
+  }
+  if (!told.isEmpty()) ctx_.Prompt().Message(told.join('\n'));
+  Edit1->setFocus();
+  return true;
 }
 
 void TVocabularyForm::ImportText(const QString& path, bool intoNew) {

@@ -112,6 +112,10 @@ class TVocabularyForm : public FramedWindow, public VocabularyLink {
   void BuildControls();
   void LoadVocabulary();
   void ImportText(const QString& path, bool intoNew);
+  // Another trainer's file (KVTML, CSV, TSV, a flash card program's text
+  // export): read first, so that a damaged one changes nothing; false when
+  // it is the program's own text, which is no vocabulary import.
+  bool ImportOutsideFile(const QString& path, const QString& name, bool reportUnreadable);
   // Whether the vocabulary `name` may become the active one, with or without
   // the current entries: asks when that replaces a vocabulary's entries.
   bool MayReplace(const QString& name, bool keepEntries);

@@ -25,7 +25,8 @@ bool FakePrompt::AskYesNo(const QString& text) {
   return answer;
 }
 
-QString FakePrompt::OpenFileName(const QString&, const QString&) {
+QString FakePrompt::OpenFileName(const QString& filter, const QString&) {
+  filtersOffered.append(filter);
   if (fileNames.empty()) return {};
   QString name = fileNames.front();
   fileNames.pop_front();
@@ -34,6 +35,16 @@ QString FakePrompt::OpenFileName(const QString&, const QString&) {
 
 QString FakePrompt::SaveFileName(const QString& filter, const QString& folder) {
   return OpenFileName(filter, folder);
+}
+
+QString FakePrompt::SaveFileNameOfKind(const QString& filters, QString* chosenFilter, const QString& folder) {
+  QString chosen = filters.section(QStringLiteral(";;"), 0, 0);
+  if (!saveFilters.empty()) {
+    chosen = saveFilters.front();
+    saveFilters.pop_front();
+  }
+  if (chosenFilter != nullptr) *chosenFilter = chosen;
+  return OpenFileName(filters, folder);
 }
 
 QColor FakePrompt::PickColour(const QColor&) {

@@ -36,6 +36,8 @@ class FakePrompt final : public PromptService {
   void Beep() override { ++beeps; }
   QString OpenFileName(const QString& filter, const QString& folder) override;
   QString SaveFileName(const QString& filter, const QString& folder) override;
+  // The next of saveFilters (the first filter when none is left) as chosen.
+  QString SaveFileNameOfKind(const QString& filters, QString* chosenFilter, const QString& folder) override;
   QColor PickColour(const QColor& initial) override;
 
   QStringList messages;
@@ -45,6 +47,8 @@ class FakePrompt final : public PromptService {
   std::deque<bool> answers;
   bool defaultAnswer = false;
   std::deque<QString> fileNames;
+  std::deque<QString> saveFilters;
+  QStringList filtersOffered;  // the filters of every file dialog, in turn
   std::deque<QColor> colours;
 };
 

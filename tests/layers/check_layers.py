@@ -12,14 +12,16 @@ import sys
 BASE = ["core"]
 ALLOWED = {
     "core": BASE,
+    # Other trainers' word files, on Qt Core beside the core.
+    "formats": BASE + ["formats"],
     "platform": BASE + ["platform"],
     "ui": BASE + ["platform", "ui"],
     "context": BASE + ["platform", "ui", "context"],
-    "shell": BASE + ["platform", "ui", "context", "shell"],
+    "shell": BASE + ["formats", "platform", "ui", "context", "shell"],
 }
 # Window folders of the subsystems stand side by side over the shell and
 # never include each other; they meet through the context.
-for subsystem in ["exercises", "speech", "editor", "vocabulary", "analyzer", "wordshow", "setup"]:
+for subsystem in ["exercises", "speech", "editor", "vocabulary", "analyzer", "wordshow", "setup", "progress"]:
     ALLOWED[subsystem] = ALLOWED["shell"] + [subsystem]
 ALLOWED["app"] = list(ALLOWED) + ["app"]
 

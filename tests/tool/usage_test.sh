@@ -21,10 +21,12 @@ verbs=(
   "export|"
   "import|list.gls text.txt"
   "today|extra"
+  "progress|"
   "voc-dump|"
   "voc-lookup|words.voc"
   "voc-import|words.txd"
   "analyze|"
+  "convert|list.gls"
 )
 
 help=$("$tool" --help) || fail "--help failed"

@@ -17,9 +17,15 @@ int VerbUsage(std::string_view verb);
 // tool_analyze.cpp
 int Analyze(const Args& args);
 
+// tool_progress.cpp
+int Progress(const Args& args);
+
 // tool_vocabulary.cpp
 int VocDump(const Args& args);
 int VocLookup(const Args& args);
 int VocImport(const Args& args);
+
+// tool_convert.cpp
+int Convert(const Args& args);
 
 }  // namespace zelto::tool

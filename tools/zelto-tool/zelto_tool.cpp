@@ -1,8 +1,8 @@
 // zelto-tool: the core's file formats and rules from the command line, for
-// the learner's scripts and the tests: word lists dumped, scored, exported
-// and imported, vocabularies dumped, looked up in and filled, texts
-// analysed. Not part of the program folder. `zelto-tool --help` lists the
-// verbs (kVerbs below).
+// the learner's scripts and the tests: word lists dumped, scored, exported,
+// imported and their progress summed up, vocabularies dumped, looked up in
+// and filled, texts analysed, other trainers' word files converted. Not part
+// of the program folder. `zelto-tool --help` lists the verbs (kVerbs below).
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -203,12 +203,15 @@ constexpr Verb kVerbs[] = {
     {"import", "FILE TEXT OUT [--today DAY]",
      "add a text's lines to a word list as the text window does; save as OUT", ImportWordList},
     {"today", "", "print today as the program counts days (since 1899-12-30)", Today},
+    {"progress", "FILE [--today DAY]", "print a word list's learnt counts and 30-day review forecast",
+     zelto::tool::Progress},
     {"voc-dump", "FILE", "print a vocabulary's entries, one a line", zelto::tool::VocDump},
     {"voc-lookup", "FILE WORD", "print the entry the vocabulary window shows for WORD", zelto::tool::VocLookup},
     {"voc-import", "TXD OUT [--into VOCFILE]",
      "add word=translation lines to a new vocabulary (or VOCFILE's); save as OUT", zelto::tool::VocImport},
     {"analyze", "FILE [--phrases] [--no-words] [--mask MASKFILE] [--counters]",
      "print a text's frequency list as the analyzer makes it", zelto::tool::Analyze},
+    {"convert", "IN OUT", "write IN's entries as OUT (.gls .voc .txt .txd .kvtml .csv .tsv)", zelto::tool::Convert},
 };
 
 // Every verb, one a line.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/Clock.h"
+
 namespace zelto::progress {
 
 namespace {
@@ -16,6 +18,11 @@ constexpr std::array<DecaySteps, 3> kSteps = {{
 }};
 }  // namespace
 
+std::optional<double> DaysSince(double date, double now) {
+  if (!HasDayNumber(date)) return std::nullopt;
+  return DayNumber(now) - DayNumber(date);
+}
+
 int DecayFor(int level, double days) {
   if (level < 0 || level >= kMaxLevel) return 0;  // level 3 never decays
   const auto& s = kSteps[static_cast<std::size_t>(level)];
@@ -24,6 +31,16 @@ int DecayFor(int level, double days) {
   if (days > s.second) loss += 2;
   if (days > s.third) loss += 3;
   return loss;
+}
+
+std::optional<double> NextDecayDay(int level, double days) {
+  if (level < 0 || level >= kMaxLevel) return std::nullopt;
+  const auto& s = kSteps[static_cast<std::size_t>(level)];
+  // A step "more than T days" is first taken on day T + 1.
+  for (double step : {s.first, s.second, s.third}) {
+    if (step >= days) return step + 1;
+  }
+  return std::nullopt;
 }
 
 std::uint16_t AgedScore(std::uint16_t score, int level, double days) {

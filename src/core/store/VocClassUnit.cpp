@@ -8,6 +8,7 @@
 #include "core/FileNames.h"
 #include "core/SafeWrite.h"
 #include "core/TextFile.h"
+#include "core/store/ListBytes.h"
 #include "core/store/Progress.h"
 
 namespace zelto {
@@ -15,7 +16,7 @@ namespace zelto {
 namespace {
 
 constexpr std::string_view kMagic = "Zelto5";
-constexpr std::size_t kMaxFileRecords = TVoc::kRecordCount;
+static_assert(listbytes::kMaxRecords == TVoc::kRecordCount && listbytes::kMaxEntries == TVoc::kMaxEntries);
 
 AnsiString Trim(std::string_view text) {
   auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
@@ -84,15 +85,14 @@ void TVoc::RecountLearnt() {
 void TVoc::AgeProgress() {
   // Only entries can lose points: a load clears every other record's
   // scores to 0, which no decay lowers.
-  const double today = DayNumber(clock_.Now());
+  const double now = clock_.Now();
   for (std::uint16_t i = 1; i <= EntryCount; ++i) {
     auto& r = (*records_)[i];
     for (int k = 0; k < record::kSlotCount; ++k) {
-      const double date = record::Date(r, k);
       // A date that is not a number has no day: its score does not decay.
-      if (!HasDayNumber(date)) continue;
-      const double days = today - DayNumber(date);
-      record::SetScore(r, k, progress::AgedScore(record::Score(r, k), record::Level(r, k), days));
+      const auto days = progress::DaysSince(record::Date(r, k), now);
+      if (!days) continue;
+      record::SetScore(r, k, progress::AgedScore(record::Score(r, k), record::Level(r, k), *days));
     }
   }
 }
@@ -106,20 +106,15 @@ std::string TVoc::FilePath() const {
 
 bool TVoc::LoadFromBytes(std::string_view bytes) {
   Clear();
-  const std::size_t whole = bytes.size() / record::kSize;
-  if (whole == 0 || whole > kMaxFileRecords) return false;
+  if (!listbytes::Loadable(bytes)) return false;
 
-  // Entries are taken in file order with empty records skipped, so a damaged
-  // file with a gap keeps every entry. The file's record 1000 is never used.
   auto& records = *records_;
   std::memcpy(records[0].data(), bytes.data(), record::kSize);
   std::uint16_t next = 1;
-  for (std::size_t i = 1; i < whole && i <= kMaxEntries; ++i) {
-    const auto* source = reinterpret_cast<const std::uint8_t*>(bytes.data()) + i * record::kSize;
-    if (source[record::kWord] == 0) continue;
+  listbytes::ForEachEntry(bytes, [&](const std::uint8_t* source) {
     std::memcpy(records[next].data(), source, record::kSize);
     ++next;
-  }
+  });
   RecountEntries();
 
   const auto& header = records[0];
@@ -141,8 +136,7 @@ bool TVoc::LoadFromFile() {
 }
 
 bool TVoc::LoadFromPath(const std::string& path, const std::string& displayName) {
-  // One byte short of a 1002nd record is the largest file that can load.
-  const auto bytes = ReadFileBytes(path, (kMaxFileRecords + 1) * record::kSize - 1);
+  const auto bytes = ReadFileBytes(path, listbytes::kMaxBytes);
   if (bytes && LoadFromBytes(*bytes)) return true;
   Clear();
   if (report_) report_("Cannot open file  " + displayName);

@@ -455,7 +455,12 @@ void VocabularyTable::ImportLinesInBulk(const std::vector<std::string>& lines, I
     ++result.accepted;
   }
   if (!any) return;
+  MergeAddedRows(added, last, result);
+}
 
+// The new keys merged into the table's order; the row of the last entry
+// stored is selected.
+void VocabularyTable::MergeAddedRows(std::vector<Id>& added, Id last, ImportResult& result) {
   std::sort(added.begin(), added.end(), [&](Id a, Id b) { return CompareBytes(Key(a), Key(b)) < 0; });
   std::vector<Id> merged(order_.size() + added.size());
   std::merge(order_.begin(), order_.end(), added.begin(), added.end(), merged.begin(),
@@ -465,6 +470,88 @@ void VocabularyTable::ImportLinesInBulk(const std::vector<std::string>& lines, I
   VocabularyIndex = InsertPosition(Key(last));
   VocabularyModified = true;
   result.select = VocabularyIndex;
+}
+
+namespace {
+
+// A text trimmed and held to the length the table accepts, for a caller
+// that passed a longer one.
+std::string_view Within(std::string_view text, std::size_t length) {
+  text = vocabulary::Trim(text);
+  return vocabulary::Trim(text.substr(0, std::min(text.size(), length)));
+}
+
+}  // namespace
+
+ImportResult VocabularyTable::ImportEntries(const std::vector<VocabularyEntry>& entries, bool intoNew) {
+  ImportResult result;
+  result.read = true;
+  VocabularyModified = true;
+  EnsureAllocated();
+  if (intoNew) {
+    ClearEntries();
+    fromFailedLoad_ = false;
+  }
+  if (IsStrictlyOrdered()) {
+    ImportEntriesInBulk(entries, result);
+  } else {
+    for (const auto& entry : entries) {
+      if (VocabularyCount() >= kMaxEntries) {
+        if (!vocabulary::Trim(entry.word).empty()) ++result.leftOut;
+        continue;
+      }
+      const auto added = AddVocabularyEntry(Within(entry.word, kMaxWordLength),
+                                            Within(entry.transcription, kMaxTranscriptionLength),
+                                            Within(entry.translation, kMaxTranslationLength));
+      if (added.index >= 0) {
+        ++result.accepted;
+        result.select = added.index;
+      }
+    }
+  }
+  if (result.select >= 0) result.topLine = result.select > 1 ? result.select - 1 : -1;
+  ++revision_;
+  VocabularyName = NameOf(FilePath());
+  SetHeaderLabel(false);
+  return result;
+}
+
+// As ImportLinesInBulk, for entries already split and within the lengths.
+void VocabularyTable::ImportEntriesInBulk(const std::vector<VocabularyEntry>& entries, ImportResult& result) {
+  std::unordered_map<std::string_view, Id> byKey;
+  byKey.reserve(order_.size() + entries.size());
+  for (const Id id : order_) byKey.emplace(Key(id), id);
+  std::vector<Id> added;
+  Id last = 0;
+  bool any = false;
+
+  for (const auto& entry : entries) {
+    const std::string_view word = Within(entry.word, kMaxWordLength);
+    if (word.empty()) continue;
+    if (order_.size() + added.size() >= static_cast<std::size_t>(kMaxEntries)) {
+      ++result.leftOut;
+      continue;
+    }
+    const std::string_view transcription = Within(entry.transcription, kMaxTranscriptionLength);
+    const std::string_view translation = Within(entry.translation, kMaxTranslationLength);
+    const AnsiString key = vocabulary::OrderKey(word);
+    const auto found = byKey.find(key);
+    Id id;
+    if (found != byKey.end()) {
+      id = found->second;
+      StoreTexts(id, word, transcription, translation);
+    } else {
+      id = NewId();
+      StoreTexts(id, word, transcription, translation);
+      byKey.emplace(Key(id), id);
+      added.push_back(id);
+    }
+    last = id;
+    any = true;
+    ++result.accepted;
+  }
+  if (!any) return;
+  MergeAddedRows(added, last, result);
 }
 
 bool VocabularyTable::CreateVocabulary(std::string_view name, bool keepEntries) {

@@ -62,6 +62,7 @@ struct ImportResult {
   bool read = false;  // false: the file could not be read (reported)
   int accepted = 0;   // lines stored (inserted or replacing an entry)
   int tooLong = 0;    // lines refused with the too-long message
+  int leftOut = 0;    // entries not taken because the table was full (ImportEntries)
   std::size_t replacedCharacters = 0;  // characters the code page cannot hold, now "?"
   int select = -1;    // the last stored line's row, -1 when none was stored
   int topLine = -1;
@@ -185,6 +186,12 @@ class VocabularyTable {
   // else Windows-1251; CR LF, CR or LF line ends), into the current table
   // or into an emptied one. Too-long lines report one message each.
   ImportResult ImportVocabularyText(const std::string& path, bool intoNew);
+  // Adds entries read from another trainer's file, in order, into the
+  // current table or into an emptied one, as AddVocabularyEntry adds each
+  // (the same word replaces an entry). The texts must be within the lengths
+  // AddVocabularyEntry accepts. Once 49,998 entries are held the rest are
+  // left out and counted, without a message.
+  ImportResult ImportEntries(const std::vector<VocabularyEntry>& entries, bool intoNew);
   // Makes BaseDir/Data/name.voc the active vocabulary (written at the next
   // save), keeping the entries or starting from the one entry "a". A
   // modified table is saved to its own file first. False, with a message and
@@ -228,6 +235,8 @@ class VocabularyTable {
   void RebuildSearch();
   bool IsStrictlyOrdered() const;
   void ImportLinesInBulk(const std::vector<std::string>& lines, ImportResult& result);
+  void ImportEntriesInBulk(const std::vector<VocabularyEntry>& entries, ImportResult& result);
+  void MergeAddedRows(std::vector<Id>& added, Id last, ImportResult& result);
   bool ProtectsDefaultFiles() const;
 
   Settings& settings_;
