@@ -1,7 +1,6 @@
 #include "app/StartProgram.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 #include "analyzer/AnalyzerUnit.h"
@@ -34,53 +33,66 @@ namespace zelto {
 
 void StartProgram(AppContext& context) {
   context.PrepareStart();
-  // The start-up order; the main window comes first, so its create handler
-  // touches no other window. A new window is one line here.
-  context.Create<TMainForm>();
-  context.Create<TNewGlosForm>();
-  context.Create<TOptionsForm>();
-  context.Create<THelpForm>();
-  context.Create<TAboutForm>();
-  context.Create<TGlossaryForm>();
-  context.Create<TTraining1Form>();
-  context.Create<TTraining2Form>();
-  context.Create<TSpellingForm>();
-  context.Create<TPuzzleForm>();
-  context.Create<TAnalyzerForm>();
-  context.Create<TIconForm>();
-  context.Create<TWelcomeForm>();
-  context.Create<TMsgForm>();
-  context.Create<TVoiceForm>();
-  context.Create<TScreenForm>();
-  context.Create<TVocabularyForm>();
-  context.Create<TBoxForm>();
-  context.Create<TNewVocForm>();
-  context.Create<TWordListForm>();
-  context.Create<TAddVocForm>();
-  context.Create<TPopUpForm>();
-  context.Create<TColorForm>();
-  // Made when first opened, never at start.
+  // Every window the program has. None is made here: each is made the first
+  // time something asks for it (a button, the main window's show handler,
+  // another window), so the start makes only the main window. A new window
+  // is one line here.
+  context.Register<TMainForm>();
+  context.Register<TNewGlosForm>();
+  context.Register<TOptionsForm>();
+  context.Register<THelpForm>();
+  context.Register<TAboutForm>();
+  context.Register<TGlossaryForm>();
+  context.Register<TTraining1Form>();
+  context.Register<TTraining2Form>();
+  context.Register<TSpellingForm>();
+  context.Register<TPuzzleForm>();
+  context.Register<TAnalyzerForm>();
+  context.Register<TIconForm>();
+  context.Register<TWelcomeForm>();
+  context.Register<TMsgForm>();
+  context.Register<TVoiceForm>();
+  context.Register<TScreenForm>();
+  context.Register<TVocabularyForm>();
+  context.Register<TBoxForm>();
+  context.Register<TNewVocForm>();
+  context.Register<TWordListForm>();
+  context.Register<TAddVocForm>();
+  context.Register<TPopUpForm>();
+  context.Register<TColorForm>();
   context.Register<TProgressForm>();
+  // What the first frame does not need (the icon set, and what the main
+  // window's show handler leaves for later) runs once that frame has been
+  // painted; the window manager picks the icon up when it arrives.
+  context.WaitForFirstFrame();
   auto& main = context.Get<TMainForm>();
-  // Decoding the icon pictures takes about a tenth of the start's work; it
-  // waits until the main window has been painted, and the window manager
-  // picks the icon up when it arrives.
-  struct AfterFirstFrame : QObject {
-    AfterFirstFrame(QObject* parent, AppContext& context) : QObject(parent), context(context) {}
+  OnFirstFrame(main, [&context] { context.FirstFrameShown(); });
+  main.show();
+  context.AfterFirstFrame([&context] { context.LoadWindowIcon(); });
+}
+
+void OnFirstFrame(TMainForm& main, std::function<void()> action) {
+  // The background fills the whole window: its first paint is the frame.
+  struct FirstFrame : QObject {
+    FirstFrame(QObject* parent, std::function<void()> action) : QObject(parent), action(std::move(action)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
       if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] {
-          context.LoadWindowIcon();
-          deleteLater();
-        });
+        // After the paint, once the frame has gone to the screen: a posted
+        // call, so that one posted earlier at this paint comes first.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+              action();
+              deleteLater();
+            },
+            Qt::QueuedConnection);
       }
       return false;
     }
-    AppContext& context;
+    std::function<void()> action;
   };
-  main.Image1->installEventFilter(new AfterFirstFrame(&main, context));
-  main.show();
+  main.Image1->installEventFilter(new FirstFrame(&main, std::move(action)));
 }
 
 }  // namespace zelto

@@ -1,11 +1,17 @@
-// The top of the program: makes every window in the start-up order and shows
-// the main window.
+// The top of the program: names every window the program has, makes the main
+// window and shows it; the other windows are made when first asked for.
 #pragma once
+
+#include <functional>
 
 namespace zelto {
 
 class AppContext;
+class TMainForm;
 
 void StartProgram(AppContext& context);
+
+// Runs action once, just after the main window's first paint.
+void OnFirstFrame(TMainForm& main, std::function<void()> action);
 
 }  // namespace zelto

@@ -7,13 +7,13 @@
 #include "app/Application.h"
 #include "app/ProgramFolder.h"
 #include "app/StartProgram.h"
+#include "app/StartupProbes.h"
 #include "context/AppContext.h"
 #include "platform/KeyboardLayouts.h"
 #include "platform/DesktopIntegration.h"
 #include "platform/speech/EspeakSpeech.h"
 #include "platform/PromptService.h"
 #include "platform/speech/SoundOutput.h"
-#include "shell/MainUnit.h"
 
 int main(int argc, char* argv[]) {
   zelto::PreferX11Platform();
@@ -40,18 +40,6 @@ int main(int argc, char* argv[]) {
   zelto::AppContext context(folder.path, std::move(services));
   context.SetQuitHandler([] { QCoreApplication::quit(); });
   zelto::StartProgram(context);
-  if (qEnvironmentVariableIsSet("ZELTO_EXIT_AFTER_FIRST_FRAME")) {
-    // For the start-up benchmark: the process ends as soon as the main
-    // window has been painted with its catalogue.
-    struct FirstFrame : QObject {
-      bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-          QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
-        }
-        return false;
-      }
-    };
-    context.Get<zelto::TMainForm>().Image1->installEventFilter(new FirstFrame);
-  }
+  zelto::InstallStartupProbes(context);
   return QApplication::exec();
 }

@@ -3,7 +3,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QObject>
 #include <QWidget>
+#include <stdexcept>
 
 #include "platform/DesktopIntegration.h"
 #include "platform/FontRegistry.h"
@@ -29,8 +31,16 @@ AppContext::AppContext(QString baseDir, PlatformServices services)
 }
 
 AppContext::~AppContext() {
-  // Windows go in the reverse of their creation order.
-  while (!windows_.empty()) windows_.pop_back();
+  // Windows go in the reverse of their creation order; one that a closing
+  // window asks for is not made any more, and one gone is not handed out.
+  closingDown_ = true;
+  while (!windows_.empty()) {
+    QWidget* going = windows_.back().get();
+    for (QWidget*& named : byId_) {
+      if (named == going) named = nullptr;
+    }
+    windows_.pop_back();
+  }
 }
 
 void AppContext::PrepareStart() {
@@ -46,31 +56,63 @@ void AppContext::LoadWindowIcon() {
   if (!icon.isNull()) QGuiApplication::setWindowIcon(icon);
 }
 
+void AppContext::FirstFrameShown() {
+  if (firstFrame_ == FirstFrame::Awaited) RunNextAfterFirstFrame();
+}
+
+void AppContext::RunNextAfterFirstFrame() {
+  if (afterFirstFrame_.empty()) {
+    firstFrame_ = FirstFrame::Shown;
+    return;
+  }
+  auto action = std::move(afterFirstFrame_.front());
+  afterFirstFrame_.pop_front();
+  action();
+  if (!turns_) turns_ = std::make_unique<QObject>();
+  QMetaObject::invokeMethod(turns_.get(), [this] { RunNextAfterFirstFrame(); }, Qt::QueuedConnection);
+}
+
+void AppContext::AfterFirstFrame(std::function<void()> action) {
+  if (firstFrame_ == FirstFrame::Awaited) {
+    afterFirstFrame_.push_back(std::move(action));
+  } else {
+    action();
+  }
+}
+
 void AppContext::AddWindow(WindowId id, std::unique_ptr<QWidget> window) {
-  byId_[static_cast<int>(id)] = window.get();
+  byId_[Index(id)] = window.get();
   windows_.push_back(std::move(window));
 }
 
-QWidget* AppContext::Window(WindowId id) const { return byId_[static_cast<int>(id)]; }
-
-QWidget* AppContext::WindowOnFirstUse(WindowId id) {
-  if (QWidget* made = Window(id)) return made;
-  const auto& maker = makers_[static_cast<int>(id)];
-  if (!maker) return nullptr;
-  AddWindow(id, maker(*this));
-  return Window(id);
+QWidget* AppContext::Window(WindowId id) {
+  const std::size_t index = Index(id);
+  if (byId_[index] || closingDown_ || !makers_[index]) return byId_[index];
+  // A window whose making asks for itself would recurse without end.
+  if (making_[index]) throw std::logic_error("a window asked for itself while it was being made");
+  making_[index] = true;
+  struct Made {
+    bool& making;
+    ~Made() { making = false; }
+  } made{making_[index]};
+  AddWindow(id, makers_[index](*this));
+  return byId_[index];
 }
 
-VocabularyLink* AppContext::VocabularyWindow() const {
+VocabularyLink* AppContext::VocabularyWindow() {
   return dynamic_cast<VocabularyLink*>(Window(WindowId::Vocabulary));
 }
 
-MainWindowLink* AppContext::MainWindow() const {
+VocabularyLink* AppContext::VocabularyWindowIfMade() const {
+  return dynamic_cast<VocabularyLink*>(WindowIfMade(WindowId::Vocabulary));
+}
+
+MainWindowLink* AppContext::MainWindow() {
   return dynamic_cast<MainWindowLink*>(Window(WindowId::Main));
 }
 
 ProgressLink* AppContext::ProgressWindow() {
-  return dynamic_cast<ProgressLink*>(WindowOnFirstUse(WindowId::Progress));
+  return dynamic_cast<ProgressLink*>(Window(WindowId::Progress));
 }
 
 int AppContext::LayoutDpi() const {

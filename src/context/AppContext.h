@@ -1,12 +1,13 @@
 // The application context: it owns the settings, the active word list, the
 // main window's shared fields, the platform services and the single instance
-// of every window, in the start-up order. Windows reach each other and the
-// shared state through it, by window name rather than by class.
+// of every window, made when first asked for. Windows reach each other and
+// the shared state through it, by window name rather than by class.
 #pragma once
 
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "core/Settings.h"
 #include "core/store/VocClassUnit.h"
 
+class QObject;
 class QWidget;
 
 namespace zelto {
@@ -63,6 +65,18 @@ class AppContext {
   void PrepareStart();
   // Reads the icon set (seven pictures) and gives it to every window.
   void LoadWindowIcon();
+  // Work that the main window's first frame does not need waits until that
+  // frame is on screen, so the program shows itself as soon as it can. The
+  // app calls WaitForFirstFrame before it shows the main window and
+  // FirstFrameShown once the frame has been painted; AfterFirstFrame runs
+  // the action at once when the frame is already there or nobody waits for
+  // it, and otherwise then, in the order the actions came, each in a turn
+  // of the event loop of its own so that the learner is answered between
+  // them.
+  void WaitForFirstFrame() { firstFrame_ = FirstFrame::Awaited; }
+  bool WaitingForFirstFrame() const { return firstFrame_ == FirstFrame::Awaited; }
+  void FirstFrameShown();
+  void AfterFirstFrame(std::function<void()> action);
   // Called once the main window has closed: the program's end.
   void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
   void Quit();
@@ -85,9 +99,21 @@ class AppContext {
   QPoint SharedPosition() const;
   void StoreSharedPosition(const QWidget& window);
 
-  // Windows. Each window class names itself with a static kId; the app makes
-  // them in the start-up order with Create, and they live until the context
-  // goes, the last made going first.
+  // Windows. Each window class names itself with a static kId. The app
+  // names every window the program has with Register, in no particular
+  // order; a window is made the first time it is asked for (Window, Get,
+  // WindowFor, VocabularyWindow, MainWindow, ProgressWindow) and then stays until the context
+  // goes, the last made going first. State that another window reads or
+  // writes before a window has been shown lives here in the context
+  // (MainFields, VocabularyOpen, Settings), never only in that window.
+  template <class Window>
+  void Register() {
+    makers_[Index(Window::kId)] = [](AppContext& context) -> std::unique_ptr<QWidget> {
+      return std::make_unique<Window>(context);
+    };
+  }
+  // Makes the window now, whether or not it was registered (tests and
+  // benchmarks that build one window on its own).
   template <class Window>
   Window& Create() {
     auto window = std::make_unique<Window>(*this);
@@ -98,30 +124,27 @@ class AppContext {
   // A second window of the same name takes the name over (tests put fakes
   // in place of real windows this way).
   void AddWindow(WindowId id, std::unique_ptr<QWidget> window);
-  // The window, or null when the program has none of that name.
-  QWidget* Window(WindowId id) const;
+  // The window, made now if it was not yet; null when the program has none
+  // of that name.
+  QWidget* Window(WindowId id);
+  // The window if it has been made, without making it: for a question that
+  // a window not yet made answers by its absence (nothing to save, hide or
+  // close).
+  QWidget* WindowIfMade(WindowId id) const { return byId_[Index(id)]; }
   template <class Window>
-  Window& Get() const {
+  Window& Get() {
     return *static_cast<Window*>(this->Window(Window::kId));
   }
-  // Windows made when they are first needed rather than at start: the app
-  // names each with Register, and the first WindowOnFirstUse makes it.
-  template <class Window>
-  void Register() {
-    makers_[static_cast<int>(Window::kId)] = [](AppContext& context) -> std::unique_ptr<QWidget> {
-      return std::make_unique<Window>(context);
-    };
-  }
-  // The window, made now if it is not there yet and was registered; null
-  // when the program has none of that name.
-  QWidget* WindowOnFirstUse(WindowId id);
   // The window the icon bar shows again for a restore target, if the program
   // has it.
-  QWidget* WindowFor(RestoreTarget target) const { return Window(WindowOf(target)); }
+  QWidget* WindowFor(RestoreTarget target) { return Window(WindowOf(target)); }
   // The vocabulary window and the main window as other windows use them;
   // null when the program has no such window.
-  VocabularyLink* VocabularyWindow() const;
-  MainWindowLink* MainWindow() const;
+  VocabularyLink* VocabularyWindow();
+  MainWindowLink* MainWindow();
+  // The vocabulary window if it has been made: a vocabulary never shown nor
+  // asked for has nothing to save.
+  VocabularyLink* VocabularyWindowIfMade() const;
   // The progress window, made on its first use; null when the program has
   // none.
   ProgressLink* ProgressWindow();
@@ -131,7 +154,8 @@ class AppContext {
   MainFields Main;
   // The one word list every window shares; created by the main window.
   std::unique_ptr<TVoc> ActiveWordList;
-  // The vocabulary window is in use beside the other windows.
+  // The vocabulary window is in use beside the other windows. Kept here, not
+  // in that window, as it is read and set before the window is made.
   bool VocabularyOpen = false;
   // The speaking routine every window calls; made before the windows.
   std::unique_ptr<SpeakingRoutine> Speech;
@@ -141,9 +165,19 @@ class AppContext {
   PlatformServices services_;
   std::unique_ptr<FontRegistry> fonts_;
   std::function<void()> quitHandler_;
+  enum class FirstFrame { NotAwaited, Awaited, Shown } firstFrame_ = FirstFrame::NotAwaited;
+  void RunNextAfterFirstFrame();
+  std::deque<std::function<void()>> afterFirstFrame_;
+  // The receiver of the posted turns: they go with the context.
+  std::unique_ptr<QObject> turns_;
+  static constexpr std::size_t Index(WindowId id) { return static_cast<std::size_t>(id); }
+
   std::vector<std::unique_ptr<QWidget>> windows_;  // in creation order
-  std::array<QWidget*, kWindowIdCount> byId_{};
-  std::array<std::function<std::unique_ptr<QWidget>(AppContext&)>, kWindowIdCount> makers_{};
+  std::array<QWidget*, kWindowCount> byId_{};
+  std::array<std::function<std::unique_ptr<QWidget>(AppContext&)>, kWindowCount> makers_{};
+  std::array<bool, kWindowCount> making_{};
+  // Set while the windows go: a window asked for then is not made.
+  bool closingDown_ = false;
 };
 
 }  // namespace zelto

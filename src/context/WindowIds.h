@@ -4,8 +4,8 @@
 
 namespace zelto {
 
-// Every window the program makes, in its creation order; the last ones
-// are made when they are first needed.
+// Every window the program has. A window is made the first time it is asked
+// for, so this is no creation order; Count stays last.
 enum class WindowId {
   Main,
   NewGlos,
@@ -30,10 +30,10 @@ enum class WindowId {
   AddVoc,
   PopUp,
   Color,
-  // Made on first use, never at start.
   Progress,
+  Count,  // not a window: the number of names above
 };
-constexpr int kWindowIdCount = static_cast<int>(WindowId::Progress) + 1;
+inline constexpr int kWindowCount = static_cast<int>(WindowId::Count);
 
 // The window the icon bar shows again when it closes; the numbers are the
 // ones the windows are known by.

@@ -43,6 +43,11 @@ class VocabularyLink {
   virtual VocabularyTable& Table() = 0;
   // Shows the window; the first showing loads the vocabulary.
   virtual void ShowVocabulary() = 0;
+  // Loads the vocabulary and fills the list ahead of the first showing, so
+  // that a caller can let the event loop run between the two (the start
+  // does, for a vocabulary shown at start); the showing then takes the
+  // vocabulary as loaded. Does nothing once the vocabulary is loaded.
+  virtual void LoadVocabularyAhead() = 0;
   // Closes the window; closing saves a modified vocabulary.
   virtual void CloseVocabulary() = 0;
   // Shows the window beside the word list editor or the analyzer, with its

@@ -307,10 +307,28 @@ void TMainForm::FormShow() {
   ShowLanguageSwitch();
   BrandLine->setText(Tr(ShellText::BrandLine, ctx_.Main.InterfaceLanguage));
 
-  ctx_.Fonts().RegisterFonts();
-
+  // At start these two wait until this window's first frame is on screen
+  // (this window needs neither font); at every later showing they run here.
+  ctx_.AfterFirstFrame([this] { ctx_.Fonts().RegisterFonts(); });
   if (settings[Settings::kMainVisible] == "0" || ctx_.VocabularyOpen) {
-    if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->ShowVocabulary();
+    // Not when a mode window has taken this one's place meanwhile: it brings
+    // the vocabulary back with this window as it returns.
+    if (ctx_.WaitingForFirstFrame()) {
+      // At start the vocabulary window comes in three turns of the event
+      // loop (made, loaded, shown), so that the learner is answered between
+      // them even with the largest vocabulary.
+      ctx_.AfterFirstFrame([this] {
+        if (isVisible()) ctx_.VocabularyWindow();
+      });
+      ctx_.AfterFirstFrame([this] {
+        if (!isVisible()) return;
+        if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->LoadVocabularyAhead();
+      });
+    }
+    ctx_.AfterFirstFrame([this] {
+      if (!isVisible()) return;
+      if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->ShowVocabulary();
+    });
   }
 }
 
@@ -576,7 +594,7 @@ void TMainForm::EnableVocabularyButton(bool enabled) {
 }
 
 bool TMainForm::SaveVocabularyBeforeEnd() {
-  VocabularyLink* vocabulary = ctx_.VocabularyWindow();
+  VocabularyLink* vocabulary = ctx_.VocabularyWindowIfMade();
   return !vocabulary || !vocabulary->Table().VocabularyModified || vocabulary->SaveVocabulary();
 }
 

@@ -266,7 +266,9 @@ void TVocabularyForm::BuildControls() {
 void TVocabularyForm::FormCreate() {
   table_.VocabularyModified = false;
   table_.VocabularyLoaded = false;
-  ctx_.VocabularyOpen = false;
+  // VocabularyOpen is the context's and starts clear there: this window is
+  // made when first asked for, which may be just after the VOCABULARY button
+  // has set it.
   CaptureOn = false;
   capture_->CaptureTimer.stop();
   {
@@ -295,7 +297,14 @@ void TVocabularyForm::FormShow() {
   Image10->SetEnabled(voice);
   ShowCaptions();
 
-  if (!table_.VocabularyLoaded) LoadVocabulary();
+  if (loadedAhead_) {
+    // What LoadVocabulary does beyond the table and the list, which came
+    // ahead of this showing.
+    loadedAhead_ = false;
+    Edit1->setFocus();
+  } else if (!table_.VocabularyLoaded) {
+    LoadVocabulary();
+  }
   table_.VocabularyLoaded = true;
   ctx_.VocabularyOpen = true;
   Timer1.start();
@@ -346,6 +355,14 @@ void TVocabularyForm::ShowCaptions() {
 void TVocabularyForm::ShowVocabulary() {
   show();
   raise();
+}
+
+void TVocabularyForm::LoadVocabularyAhead() {
+  if (table_.VocabularyLoaded) return;
+  table_.LoadVocabulary();
+  RefreshList();
+  table_.VocabularyLoaded = true;
+  loadedAhead_ = true;
 }
 
 void TVocabularyForm::CloseVocabulary() { close(); }

@@ -41,6 +41,7 @@ class TVocabularyForm : public FramedWindow, public VocabularyLink {
   // VocabularyLink.
   VocabularyTable& Table() override { return table_; }
   void ShowVocabulary() override;
+  void LoadVocabularyAhead() override;
   void CloseVocabulary() override;
   void BeginCompanion() override;
   void EndCompanion() override;
@@ -129,6 +130,8 @@ class TVocabularyForm : public FramedWindow, public VocabularyLink {
 
   AppContext& ctx_;
   VocabularyTable table_;
+  // Loaded by LoadVocabularyAhead and not shown since.
+  bool loadedAhead_ = false;
   VocabularyListModel* model_;
   std::unique_ptr<WordCapture> capture_;
   bool companion_ = false;

@@ -31,6 +31,7 @@ class FakeVocabularyWindow final : public QWidget, public VocabularyLink {
 
   VocabularyTable& Table() override { return table; }
   void ShowVocabulary() override { calls << "show"; }
+  void LoadVocabularyAhead() override { calls << "load ahead"; }
   void CloseVocabulary() override { calls << "close"; }
   void BeginCompanion() override { calls << "begin companion"; }
   void EndCompanion() override { calls << "end companion"; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
@@ -82,6 +83,14 @@ AppRun::~AppRun() { context.reset(); }
 void AppRun::Start() {
   StartProgram(*context);
   QApplication::processEvents();
+  // What the program leaves for after the main window's first frame (the
+  // vocabulary shown at start among it) has run when the start returns,
+  // unless the main window went before it was painted.
+  QElapsedTimer waited;
+  waited.start();
+  while (context->WaitingForFirstFrame() && Main().isVisible() && waited.elapsed() < 5000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
 }
 
 QTimer* WhenVisible(QWidget* window, std::function<void()> action) {
@@ -101,7 +110,7 @@ QTimer* WhenVisible(const AppContext& context, WindowId id, std::function<void(Q
   auto* timer = new QTimer;
   timer->setInterval(0);
   QObject::connect(timer, &QTimer::timeout, [timer, &context, id, action] {
-    QWidget* window = context.Window(id);
+    QWidget* window = context.WindowIfMade(id);
     if (!window || !window->isVisible()) return;
     timer->stop();
     timer->deleteLater();

@@ -57,7 +57,8 @@ class FakePrompt final : public PromptService {
 // that waits; it deletes itself once the action ran.
 QTimer* WhenVisible(QWidget* window, std::function<void()> action);
 // The same for a window the program has not made yet: the one of that name
-// in the context, once it is there and visible.
+// in the context, once the program has made it and it is visible (waiting
+// never makes it).
 QTimer* WhenVisible(const AppContext& context, WindowId id, std::function<void(QWidget*)> action);
 
 // Sends a mouse move to a widget (hover handlers).
@@ -70,7 +71,8 @@ class AppRun {
   explicit AppRun(double now = 46000.5, int layoutDpi = 96);
   ~AppRun();
 
-  // Builds the context (windows and all) and shows the main window.
+  // Builds the context, shows the main window and lets it paint its first
+  // frame (other windows are made when first asked for).
   void Start();
   // Closes the main window as its close button does.
   void Close();

@@ -77,7 +77,7 @@ class ProgressWindow : public ::testing::Test {
   }
   TMainForm& main() { return run.Main(); }
   TProgressForm* progress() {
-    return static_cast<TProgressForm*>(run.context->Window(WindowId::Progress));
+    return static_cast<TProgressForm*>(run.context->WindowIfMade(WindowId::Progress));
   }
   QListWidgetItem* Row(const QString& name) {
     const auto found = main().ListBox1->findItems(name, Qt::MatchExactly);

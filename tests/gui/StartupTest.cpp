@@ -2,14 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <vector>
 
 #include "app/Application.h"
+#include "app/StartProgram.h"
 #include "GuiTestSupport.h"
+#include "context/WindowLinks.h"
+#include "core/vocabulary/VocabularyTable.h"
+#include "shell/HelpUnit.h"
 #include "shell/MainUnit.h"
 #include "core/TextFile.h"
 
@@ -203,6 +213,146 @@ TEST(Startup, DraggingTheBackgroundMovesTheWindow) {
     QApplication::sendEvent(background, &later);
     EXPECT_EQ(main.pos(), before + QPoint(30, 20));
   }
+}
+
+// The windows the context has made so far, by number.
+std::vector<int> MadeWindows(const AppContext& context) {
+  std::vector<int> made;
+  for (int id = 0; id < kWindowCount; ++id) {
+    if (context.WindowIfMade(static_cast<WindowId>(id))) made.push_back(id);
+  }
+  return made;
+}
+
+TEST(Startup, MakesTheMainWindowAloneAndEveryOtherWindowWhenFirstAskedFor) {
+  AppRun run;
+  run.Start();
+  const int main = static_cast<int>(WindowId::Main);
+  EXPECT_EQ(MadeWindows(*run.context), std::vector<int>{main});
+
+  std::vector<int> expected{main};
+  for (int id = 0; id < kWindowCount; ++id) {
+    if (id == main) continue;
+    SCOPED_TRACE(id);
+    QWidget* first = run.context->Window(static_cast<WindowId>(id));
+    ASSERT_NE(first, nullptr) << "every window has a name in the start-up list";
+    EXPECT_FALSE(first->isVisible());
+    // Made once: the window stays, with whatever it keeps between showings.
+    EXPECT_EQ(run.context->Window(static_cast<WindowId>(id)), first);
+    expected.push_back(id);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(MadeWindows(*run.context), expected) << "asking for one window made only that one";
+  }
+}
+
+TEST(Startup, ButtonsMakeTheirWindowsAndClosingMakesNone) {
+  AppRun run;
+  run.Start();
+  run.Main().Image16->Click();  // Help
+  const int main = static_cast<int>(WindowId::Main), help = static_cast<int>(WindowId::Help);
+  EXPECT_EQ(MadeWindows(*run.context), (std::vector<int>{main, help}));
+  EXPECT_TRUE(run.context->Get<THelpForm>().isVisible());
+  run.Close();
+  EXPECT_TRUE(run.quit);
+  // Ending the program asks nothing of the vocabulary window it never had.
+  EXPECT_EQ(MadeWindows(*run.context), (std::vector<int>{main, help}));
+}
+
+TEST(Startup, AVocabularyShownAtStartComesRightAfterTheMainWindowsFirstFrame) {
+  AppRun run;
+  Settings settings;
+  settings.Set(Settings::kMainVisible, "0");
+  run.dir.WriteFile("Data/Vocab.ini", "");
+  settings.SaveToFile(run.dir.Data("Vocab.ini"));
+  StartProgram(*run.context);
+  // Shown, the main window has not been painted yet: the vocabulary waits.
+  EXPECT_TRUE(run.Main().isVisible());
+  EXPECT_EQ(run.context->WindowIfMade(WindowId::Vocabulary), nullptr);
+  // What the event loop sees between its turns: the vocabulary window made,
+  // its vocabulary loaded and the window shown each come in a turn of their
+  // own, so that the learner is answered between them.
+  enum Stage { NotMade, Made, Loaded, Shown };
+  std::vector<Stage> seen;
+  QTimer sampler;
+  sampler.setInterval(0);
+  QObject::connect(&sampler, &QTimer::timeout, [&] {
+    Stage stage = NotMade;
+    if (VocabularyLink* link = run.context->VocabularyWindowIfMade()) {
+      stage = run.context->WindowIfMade(WindowId::Vocabulary)->isVisible() ? Shown
+              : link->Table().VocabularyLoaded                          ? Loaded
+                                                                        : Made;
+    }
+    if (seen.empty() || seen.back() != stage) seen.push_back(stage);
+  });
+  sampler.start();
+  QElapsedTimer waited;
+  waited.start();
+  while (run.context->WaitingForFirstFrame() && waited.elapsed() < 5000) {
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  sampler.stop();
+  QWidget* vocabulary = run.context->WindowIfMade(WindowId::Vocabulary);
+  ASSERT_NE(vocabulary, nullptr);
+  EXPECT_TRUE(vocabulary->isVisible());
+  EXPECT_TRUE(run.context->VocabularyOpen);
+  EXPECT_EQ(seen, (std::vector<Stage>{NotMade, Made, Loaded, Shown}));
+}
+
+// A window that counts how often it was made and can ask the context for
+// windows while it is made and while it goes.
+template <WindowId Id>
+class CountedWindow final : public QWidget {
+ public:
+  static constexpr WindowId kId = Id;
+  static inline int made = 0;
+  static inline std::function<void(AppContext&)> onMake, onGo;
+  explicit CountedWindow(AppContext& context) : context_(context) {
+    ++made;
+    if (onMake) onMake(context);
+  }
+  ~CountedWindow() override {
+    if (onGo) onGo(context_);
+  }
+
+ private:
+  AppContext& context_;
+};
+
+TEST(WindowRegistry, MakesARegisteredWindowOnceAndOnlyWhenAskedFor) {
+  using Counted = CountedWindow<WindowId::About>;
+  using Asked = CountedWindow<WindowId::Msg>;
+  Counted::made = Asked::made = 0;
+  Counted::onMake = Counted::onGo = Asked::onMake = Asked::onGo = nullptr;
+  {
+    AppRun run;
+    run.context->Register<Counted>();
+    run.context->Register<Asked>();
+    EXPECT_EQ(Counted::made, 0);
+    EXPECT_EQ(run.context->WindowIfMade(WindowId::About), nullptr);
+    EXPECT_EQ(run.context->Window(WindowId::Help), nullptr) << "a name with no window";
+    QWidget* about = run.context->Window(WindowId::About);
+    EXPECT_EQ(Counted::made, 1);
+    EXPECT_EQ(&run.context->Get<Counted>(), about);
+    EXPECT_EQ(run.context->WindowIfMade(WindowId::About), about);
+    EXPECT_EQ(Counted::made, 1);
+    // A window going asks for one that was never made: nothing is made.
+    Counted::onGo = [](AppContext& context) { EXPECT_EQ(context.Window(WindowId::Msg), nullptr); };
+  }
+  EXPECT_EQ(Asked::made, 0);
+  Counted::onGo = nullptr;
+}
+
+TEST(WindowRegistry, AWindowAskingForItselfWhileMadeIsRefused) {
+  using Selfish = CountedWindow<WindowId::About>;
+  Selfish::made = 0;
+  Selfish::onGo = nullptr;
+  Selfish::onMake = [](AppContext& context) { context.Window(WindowId::About); };
+  AppRun run;
+  run.context->Register<Selfish>();
+  EXPECT_THROW(run.context->Window(WindowId::About), std::logic_error);
+  EXPECT_EQ(Selfish::made, 1);
+  EXPECT_EQ(run.context->WindowIfMade(WindowId::About), nullptr);
+  Selfish::onMake = nullptr;
 }
 
 TEST(Startup, WindowCaptionsCarryNoSuffixOfTheProgram) {

@@ -45,7 +45,7 @@ class MessageLog {
   explicit MessageLog(const AppContext& context) {
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this, &context] {
-      auto* message = qobject_cast<TMsgForm*>(context.Window(WindowId::Msg));
+      auto* message = qobject_cast<TMsgForm*>(context.WindowIfMade(WindowId::Msg));
       if (!message || !message->isVisible()) return;
       shown.append(message->Lines());
       // Every line shows, above the button and inside the window.
@@ -263,7 +263,7 @@ TEST(Welcome, ShownOncePerRunEvenWhenTheMainWindowShowsAgain) {
   QTimer closer;
   closer.setInterval(0);
   QObject::connect(&closer, &QTimer::timeout, [&] {
-    QWidget* welcome = run.context->Window(WindowId::Welcome);
+    QWidget* welcome = run.context->WindowIfMade(WindowId::Welcome);
     if (!welcome || !welcome->isVisible()) return;
     ++shown;
     welcome->close();
