@@ -77,6 +77,11 @@ TEST(DelimitedSeparator, IsTheOneThatSplitsTheRowsAlike) {
       {"a tie without the preferred one: tab, semicolon, comma", "a;b,c\r\n", '\t', ';'},
       {"one column: the preferred one", "cat\r\ndog\r\n", ',', ','},
       {"most rows decide against a stray one", "a,b\r\nc,d\r\ne;f;g\r\n", '\t', ','},
+      {"a quoted field's lines of commas do not outvote the tab that ends its quote",
+       "w\tt\r\n\"a\"\t\"1,2\r\n3,4\r\n5,6\"\r\n", '\t', '\t'},
+      {"the same with semicolons and a comma preferred", "w;t\r\n\"a\";\"1,2\r\n3,4\r\n5,6\"\r\n", ',', ';'},
+      {"a quoted field's lines of semicolons do not split a comma file where its quote opens",
+       "w,t,s\r\na,\"1;2\r\n3;4\r\n5;6\",x\r\n", ',', ','},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -277,6 +277,7 @@ ParsedRows ParseDelimited(std::string_view text, char separator, std::size_t max
           endRow();
         } else {
           field += c;
+          if (c == '"') ++parsed.misplacedQuotes;
         }
         break;
       case State::Quoted:
@@ -298,6 +299,7 @@ ParsedRows ParseDelimited(std::string_view text, char separator, std::size_t max
         } else {
           field += c;
           state = State::Unquoted;
+          ++parsed.misplacedQuotes;
         }
         break;
     }
@@ -323,6 +325,7 @@ char FindSeparator(std::string_view text, char preferred) {
   }
   char best = preferred;
   std::size_t bestScore = 0;
+  std::size_t bestStray = 0;
   for (const char candidate : order) {
     const auto parsed = ParseDelimited(text, candidate, 50);
     std::map<std::size_t, std::size_t> counts;
@@ -335,9 +338,12 @@ char FindSeparator(std::string_view text, char preferred) {
       }
     }
     const std::size_t score = modal >= 2 ? modalRows : 0;
-    if (score > bestScore) {
+    if (score == 0) continue;
+    const std::size_t stray = parsed.misplacedQuotes;
+    if (bestScore == 0 || stray < bestStray || (stray == bestStray && score > bestScore)) {
       best = candidate;
       bestScore = score;
+      bestStray = stray;
     }
   }
   return best;

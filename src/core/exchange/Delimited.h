@@ -22,6 +22,9 @@ struct ParsedRows {
   // The line on which a quoted field opens that never closes (the rest of
   // the text would be one field); 0 when every quoted field closes.
   std::size_t unclosedQuoteLine = 0;
+  // Quotes in unquoted fields, and closing quotes followed by text rather
+  // than the separator or the line's end: signs of a wrong separator.
+  std::size_t misplacedQuotes = 0;
 };
 
 // Splits a text into rows of fields. Rows end at CR LF, LF or CR outside
@@ -32,10 +35,14 @@ struct ParsedRows {
 // stops once that many rows are read.
 ParsedRows ParseDelimited(std::string_view text, char separator, std::size_t maxRows = 0);
 
-// The separator of a text: of tab, semicolon and comma, the one that
-// splits the most of the text's first 50 rows into the number of fields
-// (two or more) that most of them have. On a tie, preferred comes first,
-// then tab, semicolon and comma; preferred when none splits any row.
+// The separator of a text: of tab, semicolon and comma, among those that
+// split any of the text's first 50 rows into two or more fields, the one
+// that leaves the fewest quotes out of place (in an unquoted field, or a
+// closing quote followed by text: a quoted field that holds lines of
+// another separator would otherwise outvote the right one), then the one
+// that splits the most rows into the number of fields that most of them
+// have. On a tie, preferred comes first, then tab, semicolon and comma;
+// preferred when none splits any row.
 char FindSeparator(std::string_view text, char preferred);
 
 // A header line of a flash card program's export: "#" and one of its keys
