@@ -406,6 +406,12 @@ ImportResult VocabularyTable::ImportVocabularyText(const std::string& path, bool
       }
     }
   }
+  return FinishImport(result);
+}
+
+// What every import ends with: the row to show, the list's revision, the
+// name and the header label.
+ImportResult VocabularyTable::FinishImport(ImportResult& result) {
   if (result.select >= 0) result.topLine = result.select > 1 ? result.select - 1 : -1;
   ++revision_;
   VocabularyName = NameOf(FilePath());
@@ -509,11 +515,7 @@ ImportResult VocabularyTable::ImportEntries(const std::vector<VocabularyEntry>& 
       }
     }
   }
-  if (result.select >= 0) result.topLine = result.select > 1 ? result.select - 1 : -1;
-  ++revision_;
-  VocabularyName = NameOf(FilePath());
-  SetHeaderLabel(false);
-  return result;
+  return FinishImport(result);
 }
 
 // As ImportLinesInBulk, for entries already split and within the lengths.

@@ -234,6 +234,7 @@ class VocabularyTable {
   void RemoveRow(int at);
   void RebuildSearch();
   bool IsStrictlyOrdered() const;
+  ImportResult FinishImport(ImportResult& result);
   void ImportLinesInBulk(const std::vector<std::string>& lines, ImportResult& result);
   void ImportEntriesInBulk(const std::vector<VocabularyEntry>& entries, ImportResult& result);
   void MergeAddedRows(std::vector<Id>& added, Id last, ImportResult& result);
