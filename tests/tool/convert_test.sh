@@ -4,14 +4,9 @@
 # damaged file is refused and nothing is written.
 set -euo pipefail
 tool=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib.sh"
 cd "$dir"
 
-fail() { echo "$1"; shift; printf '%s\n' "$@"; exit 1; }
-expect_line() {  # text, line
-  grep -qxF -- "$2" <<<"$1" || fail "missing line: $2" "$1"
-}
 # The entries of a word list as "word|transcription|translation" lines.
 entries() { "$tool" gls-dump "$1" | awk -F'\t' '$1 ~ /^[0-9]+$/ { print $2 "|" $3 "|" $4 }'; }
 

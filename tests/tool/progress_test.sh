@@ -5,13 +5,8 @@ set -euo pipefail
 tool=$1
 seeds=$2
 python=$3
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib.sh"
 
-fail() { echo "$1"; shift; printf '%s\n' "$@"; exit 1; }
-expect_line() {  # text, line
-  grep -qxF -- "$2" <<<"$1" || fail "missing line: $2" "$1"
-}
 
 # The seed list on day 46000: apple's slots, dated ten days earlier, hold
 # 3,1,0,2,5 at levels 1,1,0,0,1; go and house are new at level 0. Apple's

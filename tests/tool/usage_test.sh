@@ -5,14 +5,9 @@
 set -euo pipefail
 tool=$1
 readme=$2
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib.sh"
 cd "$dir"
 
-fail() { echo "$1"; shift; printf '%s\n' "$@"; exit 1; }
-expect_line() {  # text, line
-  grep -qxF -- "$2" <<<"$1" || fail "missing line: $2" "$1"
-}
 
 # Each verb and a call of it that lacks arguments.
 verbs=(

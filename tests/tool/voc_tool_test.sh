@@ -3,14 +3,9 @@
 # results from the command line.
 set -euo pipefail
 tool=$1
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib.sh"
 cd "$dir"
 
-fail() { echo "$1"; shift; printf '%s\n' "$@"; exit 1; }
-expect_line() {  # text, line
-  grep -qxF -- "$2" <<<"$1" || fail "missing line: $2" "$1"
-}
 
 printf 'cat=кошка=кот\r\nBank=берег\tреки\r\nback\\slash=x\nno equals\r=skipped\r%s=too long\nüber=x\n' \
   "$(printf 'w%.0s' {1..36})" >words.txd

@@ -4,14 +4,9 @@
 set -euo pipefail
 tool=$1
 seeds=$2
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib.sh"
 cd "$dir"
 
-fail() { echo "$1"; shift; printf '%s\n' "$@"; exit 1; }
-expect_line() {  # text, line
-  grep -qxF -- "$2" <<<"$1" || fail "missing line: $2" "$1"
-}
 same_bytes() {  # what, actual file, expected file
   cmp -s "$2" "$3" || fail "$1 differs" "$(od -c "$2")" "expected:" "$(od -c "$3")"
 }
