@@ -65,18 +65,26 @@ void AppContext::RunNextAfterFirstFrame() {
     firstFrame_ = FirstFrame::Shown;
     return;
   }
-  auto action = std::move(afterFirstFrame_.front());
+  auto step = std::move(afterFirstFrame_.front());
   afterFirstFrame_.pop_front();
-  action();
   if (!turns_) turns_ = std::make_unique<QObject>();
-  QMetaObject::invokeMethod(turns_.get(), [this] { RunNextAfterFirstFrame(); }, Qt::QueuedConnection);
+  step([this] {
+    QMetaObject::invokeMethod(turns_.get(), [this] { RunNextAfterFirstFrame(); }, Qt::QueuedConnection);
+  });
 }
 
 void AppContext::AfterFirstFrame(std::function<void()> action) {
-  if (firstFrame_ == FirstFrame::Awaited) {
-    afterFirstFrame_.push_back(std::move(action));
-  } else {
+  AfterFirstFrameEnds([action = std::move(action)](const Done& done) {
     action();
+    done();
+  });
+}
+
+void AppContext::AfterFirstFrameEnds(std::function<void(Done done)> step) {
+  if (firstFrame_ == FirstFrame::Awaited) {
+    afterFirstFrame_.push_back(std::move(step));
+  } else {
+    step([] {});
   }
 }
 

@@ -77,6 +77,11 @@ class AppContext {
   bool WaitingForFirstFrame() const { return firstFrame_ == FirstFrame::Awaited; }
   void FirstFrameShown();
   void AfterFirstFrame(std::function<void()> action);
+  // The same for a step that ends after it returns (work on another thread):
+  // the step is handed a function to call, on this thread, once it is done,
+  // and the steps after it wait until then.
+  using Done = std::function<void()>;
+  void AfterFirstFrameEnds(std::function<void(Done done)> step);
   // Called once the main window has closed: the program's end.
   void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
   void Quit();
@@ -167,7 +172,7 @@ class AppContext {
   std::function<void()> quitHandler_;
   enum class FirstFrame { NotAwaited, Awaited, Shown } firstFrame_ = FirstFrame::NotAwaited;
   void RunNextAfterFirstFrame();
-  std::deque<std::function<void()>> afterFirstFrame_;
+  std::deque<std::function<void(Done)>> afterFirstFrame_;
   // The receiver of the posted turns: they go with the context.
   std::unique_ptr<QObject> turns_;
   static constexpr std::size_t Index(WindowId id) { return static_cast<std::size_t>(id); }

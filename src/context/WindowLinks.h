@@ -5,6 +5,8 @@
 // window.
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -43,11 +45,14 @@ class VocabularyLink {
   virtual VocabularyTable& Table() = 0;
   // Shows the window; the first showing loads the vocabulary.
   virtual void ShowVocabulary() = 0;
-  // Loads the vocabulary and fills the list ahead of the first showing, so
-  // that a caller can let the event loop run between the two (the start
-  // does, for a vocabulary shown at start); the showing then takes the
-  // vocabulary as loaded. Does nothing once the vocabulary is loaded.
-  virtual void LoadVocabularyAhead() = 0;
+  // Loads the vocabulary and fills the list ahead of the first showing (the
+  // start does, for a vocabulary shown at start): the file is read on
+  // another thread while the event loop runs, then taken in on this one,
+  // which runs `loaded`; the showing takes the vocabulary as loaded. Should
+  // anything load the vocabulary first (a showing meanwhile), the read is
+  // dropped. `loaded` runs at once when the vocabulary is loaded already or
+  // a read is under way, and not at all if the window goes first.
+  virtual void LoadVocabularyAhead(std::function<void()> loaded) = 0;
   // Closes the window; closing saves a modified vocabulary.
   virtual void CloseVocabulary() = 0;
   // Shows the window beside the word list editor or the analyzer, with its

@@ -314,15 +314,20 @@ void TMainForm::FormShow() {
     // Not when a mode window has taken this one's place meanwhile: it brings
     // the vocabulary back with this window as it returns.
     if (ctx_.WaitingForFirstFrame()) {
-      // At start the vocabulary window comes in three turns of the event
-      // loop (made, loaded, shown), so that the learner is answered between
-      // them even with the largest vocabulary.
+      // At start the vocabulary window comes in steps after the first frame
+      // (made; its file read on another thread and taken in, the list
+      // filled; shown), so that the learner is answered between them even
+      // with the largest vocabulary.
       ctx_.AfterFirstFrame([this] {
         if (isVisible()) ctx_.VocabularyWindow();
       });
-      ctx_.AfterFirstFrame([this] {
-        if (!isVisible()) return;
-        if (VocabularyLink* vocabulary = ctx_.VocabularyWindow()) vocabulary->LoadVocabularyAhead();
+      ctx_.AfterFirstFrameEnds([this](const AppContext::Done& done) {
+        VocabularyLink* vocabulary = isVisible() ? ctx_.VocabularyWindow() : nullptr;
+        if (vocabulary) {
+          vocabulary->LoadVocabularyAhead(done);
+        } else {
+          done();
+        }
       });
     }
     ctx_.AfterFirstFrame([this] {

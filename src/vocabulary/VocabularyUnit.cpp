@@ -144,7 +144,9 @@ TVocabularyForm::TVocabularyForm(AppContext& context)
   FormCreate();
 }
 
-TVocabularyForm::~TVocabularyForm() = default;
+TVocabularyForm::~TVocabularyForm() {
+  if (reader_.joinable()) reader_.join();
+}
 
 void TVocabularyForm::BuildControls() {
   Label5 = MakeLabel(this, "Label5", {}, QRect(14, 17, 178, 16), theme::kWhite, theme::InterfaceFont(12, true));
@@ -357,12 +359,31 @@ void TVocabularyForm::ShowVocabulary() {
   raise();
 }
 
-void TVocabularyForm::LoadVocabularyAhead() {
-  if (table_.VocabularyLoaded) return;
-  table_.LoadVocabulary();
-  RefreshList();
-  table_.VocabularyLoaded = true;
-  loadedAhead_ = true;
+void TVocabularyForm::LoadVocabularyAhead(std::function<void()> loaded) {
+  if (table_.VocabularyLoaded || reader_.joinable()) {
+    if (loaded) loaded();
+    return;
+  }
+  reader_ = std::thread([this, path = table_.FilePath(), loaded = std::move(loaded)] {
+    auto prepared = std::make_shared<std::unique_ptr<VocabularyTable::Prepared>>(VocabularyTable::Prepare(path));
+    // Posted to this window: if it goes first, the result goes with it.
+    QMetaObject::invokeMethod(
+        this, [this, prepared, loaded] { TakeLoadedAhead(std::move(*prepared), loaded); }, Qt::QueuedConnection);
+  });
+}
+
+void TVocabularyForm::TakeLoadedAhead(std::unique_ptr<VocabularyTable::Prepared> prepared,
+                                      const std::function<void()>& loaded) {
+  reader_.join();  // the reader has nothing left to do but end
+  if (!table_.VocabularyLoaded) {
+    // Line 2 is read again here: a read of another file than the one it
+    // names now is not taken, and the file is read afresh.
+    table_.LoadVocabulary(std::move(prepared));
+    RefreshList();
+    table_.VocabularyLoaded = true;
+    loadedAhead_ = true;
+  }
+  if (loaded) loaded();
 }
 
 void TVocabularyForm::CloseVocabulary() { close(); }

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "context/WindowIds.h"
 #include "context/WindowLinks.h"
@@ -41,7 +43,7 @@ class TVocabularyForm : public FramedWindow, public VocabularyLink {
   // VocabularyLink.
   VocabularyTable& Table() override { return table_; }
   void ShowVocabulary() override;
-  void LoadVocabularyAhead() override;
+  void LoadVocabularyAhead(std::function<void()> loaded) override;
   void CloseVocabulary() override;
   void BeginCompanion() override;
   void EndCompanion() override;
@@ -111,6 +113,7 @@ class TVocabularyForm : public FramedWindow, public VocabularyLink {
   void FormCreate();
   void BuildControls();
   void LoadVocabulary();
+  void TakeLoadedAhead(std::unique_ptr<VocabularyTable::Prepared> prepared, const std::function<void()>& loaded);
   void ImportText(const QString& path, bool intoNew);
   // Another trainer's file (KVTML, CSV, TSV, a flash card program's text
   // export): read first, so that a damaged one changes nothing; false when
@@ -132,6 +135,9 @@ class TVocabularyForm : public FramedWindow, public VocabularyLink {
   VocabularyTable table_;
   // Loaded by LoadVocabularyAhead and not shown since.
   bool loadedAhead_ = false;
+  // LoadVocabularyAhead's read of the file; joined when its result comes in
+  // and when the window goes.
+  std::thread reader_;
   VocabularyListModel* model_;
   std::unique_ptr<WordCapture> capture_;
   bool companion_ = false;

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "VocabularyFixture.h"
@@ -391,6 +393,63 @@ TEST_F(VocabularyFiles, AFailedWriteIsReportedAndLeavesThePreviousFile) {
   EXPECT_EQ(messages_.size(), 1u);
   EXPECT_EQ(Words(), Texts{"new"});
   EXPECT_EQ(settings_[Settings::kVocabularyPath], dir_.path() + "/Gone/Words.voc");
+}
+
+// A read ahead on another thread (the start's, for a vocabulary shown at
+// start) is taken in only while line 2 still names its file, and the load
+// then ends as a plain load would: messages, settings line 2 and a backup of
+// what the table holds, even when the file changed after the read.
+TEST_F(VocabularyFiles, AReadAheadIsTakenForTheFileLineTwoNamesAndEndsAsAPlainLoad) {
+  auto readAhead = [this](const std::string& name) {
+    std::unique_ptr<VocabularyTable::Prepared> prepared;
+    std::thread reader([&] { prepared = VocabularyTable::Prepare(dir_.Data(name)); });
+    reader.join();
+    return prepared;
+  };
+  const std::string mine = VocFile({"bee", "ant"});
+  dir_.WriteFile("Data/Mine.voc", mine);
+  dir_.WriteFile("Data/Other.voc", VocFile({"owl"}));
+  dir_.WriteFile("Data/Bad.voc", std::string(202, 'x'));
+
+  {
+    SCOPED_TRACE("the file line 2 names");
+    settings_.Set(Settings::kVocabularyPath, dir_.Data("Mine.voc"));
+    EXPECT_TRUE(table_.LoadVocabulary(readAhead("Mine.voc")));
+    EXPECT_EQ(Words(), (Texts{"bee", "ant"}));
+    EXPECT_EQ(table_.HeaderLabel(), "Mine - 2 wd.");
+    EXPECT_FALSE(table_.VocabularyModified);
+    EXPECT_FALSE(table_.FromFailedLoad());
+    EXPECT_EQ(dir_.ReadFile("Data/Mine.bak"), mine);
+  }
+  {
+    SCOPED_TRACE("line 2 moved on to another file meanwhile");
+    auto prepared = readAhead("Mine.voc");
+    settings_.Set(Settings::kVocabularyPath, dir_.Data("Other.voc"));
+    EXPECT_TRUE(table_.LoadVocabulary(std::move(prepared)));
+    EXPECT_EQ(Words(), Texts{"owl"});
+    EXPECT_EQ(table_.HeaderLabel(), "Other - 1 wd.");
+    EXPECT_EQ(dir_.ReadFile("Data/Other.bak"), VocFile({"owl"}));
+  }
+  {
+    SCOPED_TRACE("the file replaced after the read");
+    settings_.Set(Settings::kVocabularyPath, dir_.Data("Mine.voc"));
+    auto prepared = readAhead("Mine.voc");
+    dir_.WriteFile("Data/Mine.voc", VocFile({"newer", "file", "here"}));
+    EXPECT_TRUE(table_.LoadVocabulary(std::move(prepared)));
+    EXPECT_EQ(Words(), (Texts{"bee", "ant"}));
+    EXPECT_EQ(dir_.ReadFile("Data/Mine.bak"), mine);
+  }
+  EXPECT_TRUE(messages_.empty());
+  {
+    SCOPED_TRACE("a damaged file");
+    settings_.Set(Settings::kVocabularyPath, dir_.Data("Bad.voc"));
+    EXPECT_FALSE(table_.LoadVocabulary(readAhead("Bad.voc")));
+    EXPECT_EQ(messages_, Texts{"Cannot open Vocabulary"});
+    EXPECT_EQ(Words(), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(settings_[Settings::kVocabularyPath], table_.DefaultPath());
+    EXPECT_TRUE(table_.FromFailedLoad());
+    EXPECT_EQ(dir_.ReadFile("Data/Bad.voc"), std::string(202, 'x'));
+  }
 }
 
 TEST_F(VocabularyFiles, LoadBytesRefusesPartialAndOversizedContentAndKeepsTheTable) {

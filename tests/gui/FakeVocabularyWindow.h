@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "context/AppContext.h"
@@ -31,7 +32,10 @@ class FakeVocabularyWindow final : public QWidget, public VocabularyLink {
 
   VocabularyTable& Table() override { return table; }
   void ShowVocabulary() override { calls << "show"; }
-  void LoadVocabularyAhead() override { calls << "load ahead"; }
+  void LoadVocabularyAhead(std::function<void()> loaded) override {
+    calls << "load ahead";
+    if (loaded) loaded();
+  }
   void CloseVocabulary() override { calls << "close"; }
   void BeginCompanion() override { calls << "begin companion"; }
   void EndCompanion() override { calls << "end companion"; }

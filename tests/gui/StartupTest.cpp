@@ -269,8 +269,9 @@ TEST(Startup, AVocabularyShownAtStartComesRightAfterTheMainWindowsFirstFrame) {
   EXPECT_TRUE(run.Main().isVisible());
   EXPECT_EQ(run.context->WindowIfMade(WindowId::Vocabulary), nullptr);
   // What the event loop sees between its turns: the vocabulary window made,
-  // its vocabulary loaded and the window shown each come in a turn of their
-  // own, so that the learner is answered between them.
+  // its vocabulary loaded (read on another thread meanwhile) and the window
+  // shown each come in a turn of their own, so that the learner is answered
+  // between them.
   enum Stage { NotMade, Made, Loaded, Shown };
   std::vector<Stage> seen;
   QTimer sampler;

@@ -103,7 +103,9 @@ VocabularyTable::~VocabularyTable() = default;
 
 void VocabularyTable::EnsureAllocated() {
   if (storage_) return;
-  storage_ = std::make_unique<Storage>();
+  // Left unfilled: a record and its key are written before a row names them,
+  // and the untouched pages of a small vocabulary then cost no memory.
+  storage_.reset(new Storage);
   order_.reserve(kSlotCount);
   prefixMax_.reserve(kSlotCount);
   suffixMin_.reserve(kSlotCount);
@@ -621,13 +623,44 @@ bool VocabularyTable::LoadBytes(std::string_view bytes) {
   return true;
 }
 
-bool VocabularyTable::LoadVocabularyWithoutBackup() {
+VocabularyTable::Prepared::Prepared(std::string path) : path_(std::move(path)), entries_(settings_, {}) {}
+
+std::unique_ptr<VocabularyTable::Prepared> VocabularyTable::Prepare(const std::string& path) {
+  std::unique_ptr<Prepared> prepared(new Prepared(path));
+  const auto bytes = ReadFileBytes(path, std::size_t{kSlotCount} * vocabulary::kRecordSize, prepared->stamp_);
+  prepared->read_ = bytes && prepared->entries_.LoadBytes(*bytes);
+  return prepared;
+}
+
+void VocabularyTable::TakeEntriesOf(VocabularyTable& other) {
+  std::swap(storage_, other.storage_);
+  order_.swap(other.order_);
+  free_.swap(other.free_);
+  std::swap(unused_, other.unused_);
+  prefixMax_.swap(other.prefixMax_);
+  suffixMin_.swap(other.suffixMin_);
+  loadedAsWritten_ = other.loadedAsWritten_;
+  ++revision_;
+}
+
+bool VocabularyTable::LoadVocabularyWithoutBackup() { return LoadWithoutBackup(nullptr); }
+
+bool VocabularyTable::LoadWithoutBackup(std::unique_ptr<Prepared> prepared) {
   VocabularyModified = false;
   if (settings_[Settings::kVocabularyPath] == "0") settings_.Set(Settings::kVocabularyPath, DefaultPath());
-  EnsureAllocated();
   const std::string path = FilePath();
-  const auto bytes = ReadFileBytes(path, std::size_t{kSlotCount} * vocabulary::kRecordSize, loadedStamp_);
-  const bool loaded = bytes && LoadBytes(*bytes);
+  bool loaded = false;
+  if (prepared && prepared->path_ == path) {
+    loaded = prepared->read_;
+    if (loaded) {
+      TakeEntriesOf(prepared->entries_);
+      loadedStamp_ = prepared->stamp_;
+    }
+  } else {
+    EnsureAllocated();
+    const auto bytes = ReadFileBytes(path, std::size_t{kSlotCount} * vocabulary::kRecordSize, loadedStamp_);
+    loaded = bytes && LoadBytes(*bytes);
+  }
   fromFailedLoad_ = !loaded;
   backupToKeep_ = false;
   if (!loaded) {
@@ -642,8 +675,13 @@ bool VocabularyTable::LoadVocabularyWithoutBackup() {
   return loaded;
 }
 
-bool VocabularyTable::LoadVocabulary() {
-  const bool loaded = LoadVocabularyWithoutBackup();
+bool VocabularyTable::LoadVocabulary() { return WithBackup(LoadWithoutBackup(nullptr)); }
+
+bool VocabularyTable::LoadVocabulary(std::unique_ptr<Prepared> prepared) {
+  return WithBackup(LoadWithoutBackup(std::move(prepared)));
+}
+
+bool VocabularyTable::WithBackup(bool loaded) {
   if (loaded) {
     // A file that holds exactly what a save would write is its own backup:
     // a second name for it costs no copy of ten megabytes.

@@ -145,6 +145,20 @@ class VocabularyTable {
   bool LoadVocabulary();
   // The same without the backup, for readers that must leave files alone.
   bool LoadVocabularyWithoutBackup();
+
+  // A vocabulary file read and made into entries away from any table, so
+  // that the slow part of a load (tens of milliseconds for the largest
+  // vocabulary, most of them the first touch of fresh memory) can run on
+  // another thread while the table's own thread goes on answering.
+  class Prepared;
+  // Reads the file at path (UTF-8) into a Prepared; touches no table, no
+  // settings and no other file, so any thread may call it.
+  static std::unique_ptr<Prepared> Prepare(const std::string& path);
+  // LoadVocabulary, taking the entries from prepared when it was read from
+  // the file line 2 names now; otherwise (another file, or none) the file is
+  // read here as LoadVocabulary reads it. Messages, settings and the backup
+  // are as LoadVocabulary's either way.
+  bool LoadVocabulary(std::unique_ptr<Prepared> prepared);
   // Writes the table to line 2's file when modified (an empty table first
   // becomes the one entry "a"). A failed write is reported naming the file
   // and the reason; the previous file stays, and so does the modified flag.
@@ -211,6 +225,9 @@ class VocabularyTable {
   using Id = std::uint16_t;
 
   void EnsureAllocated();
+  bool LoadWithoutBackup(std::unique_ptr<Prepared> prepared);
+  bool WithBackup(bool loaded);
+  void TakeEntriesOf(VocabularyTable& other);
   void Report(std::string_view message) const;
   void ClearEntries();
   void SetPlaceholders(int count);
@@ -263,6 +280,17 @@ class VocabularyTable {
   // cut word of rows i..count-1. Both run monotonically.
   std::vector<Id> prefixMax_;
   std::vector<Id> suffixMin_;
+};
+
+class VocabularyTable::Prepared {
+ private:
+  friend class VocabularyTable;
+  explicit Prepared(std::string path);
+  std::string path_;
+  bool read_ = false;  // the file was read, and its size is a table's
+  FileStamp stamp_;
+  Settings settings_;  // for entries_, which only loads bytes and never reads it
+  VocabularyTable entries_;
 };
 
 }  // namespace zelto
