@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QListView>
 #include <QSignalBlocker>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "context/AppContext.h"
 #include "core/FileError.h"
@@ -365,6 +367,10 @@ void TVocabularyForm::LoadVocabularyAhead(std::function<void()> loaded) {
     return;
   }
   reader_ = std::thread([this, path = table_.FilePath(), loaded = std::move(loaded)] {
+    // Behind the window's own thread and the display server on a machine
+    // with few cores: the learner is answered first, the list comes a
+    // little later.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
     auto prepared = std::make_shared<std::unique_ptr<VocabularyTable::Prepared>>(VocabularyTable::Prepare(path));
     // Posted to this window: if it goes first, the result goes with it.
     QMetaObject::invokeMethod(

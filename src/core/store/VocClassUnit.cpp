@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include "core/FileError.h"
@@ -39,7 +40,9 @@ int Compare(std::string_view a, std::string_view b) {
 TVoc::TVoc(const Clock& clock, MessageSink report)
     : clock_(clock),
       report_(std::move(report)),
-      records_(std::make_unique<std::array<record::Bytes, kRecordCount>>()) {}
+      records_(static_cast<Records*>(std::calloc(1, sizeof(Records)))) {
+  if (!records_) throw std::bad_alloc();
+}
 
 const record::Bytes& TVoc::Record(std::uint16_t index) const { return CheckedRecord(index); }
 
@@ -50,12 +53,22 @@ const record::Bytes& TVoc::CheckedRecord(std::uint16_t index) const {
   return (*records_)[index];
 }
 
+TVoc::Records& TVoc::WritableRecords() {
+  written_ = true;
+  return *records_;
+}
+
 record::Bytes& TVoc::MutableRecord(std::uint16_t index) {
+  written_ = true;
   return const_cast<record::Bytes&>(CheckedRecord(index));
 }
 
 void TVoc::Clear() {
-  for (auto& r : *records_) record::ClearRecord(r);
+  // Records never written are clear already and are left untouched, so
+  // that the memory of a list never opened is never used.
+  if (written_) {
+    for (auto& r : *records_) record::ClearRecord(r);
+  }
   EntryCount = 0;
   Modified = 0;
   LearntCount.fill(0);
@@ -87,7 +100,7 @@ void TVoc::AgeProgress() {
   // scores to 0, which no decay lowers.
   const double now = clock_.Now();
   for (std::uint16_t i = 1; i <= EntryCount; ++i) {
-    auto& r = (*records_)[i];
+    auto& r = WritableRecords()[i];
     for (int k = 0; k < record::kSlotCount; ++k) {
       // A date that is not a number has no day: its score does not decay.
       const auto days = progress::DaysSince(record::Date(r, k), now);
@@ -108,7 +121,7 @@ bool TVoc::LoadFromBytes(std::string_view bytes) {
   Clear();
   if (!listbytes::Loadable(bytes)) return false;
 
-  auto& records = *records_;
+  auto& records = WritableRecords();
   std::memcpy(records[0].data(), bytes.data(), record::kSize);
   std::uint16_t next = 1;
   listbytes::ForEachEntry(bytes, [&](const std::uint8_t* source) {
@@ -144,7 +157,7 @@ bool TVoc::LoadFromPath(const std::string& path, const std::string& displayName)
 }
 
 std::string TVoc::SaveToBytes() {
-  auto& header = (*records_)[0];
+  auto& header = WritableRecords()[0];
   record::SetU16(header, record::kHeaderEntryCount, EntryCount);
   record::SetText(header, record::kWord, kMagic);
   record::SetText(header, record::kHeaderLanguage1, Language1);
@@ -175,7 +188,7 @@ std::uint16_t TVoc::AddEntry(std::uint16_t reserved, AnsiString& word, AnsiStrin
   // the next reading of it (a text import, a lookup) would drop.
   auto cut = [](std::string_view text) { return Trim(text.substr(0, record::kTextRoom)); };
   const AnsiString stored = cut(word);
-  auto& records = *records_;
+  auto& records = WritableRecords();
   const AnsiString key = cp1251::ToLower(stored);
   std::uint16_t i = 1;
   int order = 1;
@@ -214,7 +227,7 @@ WordEntry TVoc::GetEntry(std::uint16_t index) const {
 
 void TVoc::DeleteEntry(std::uint16_t index) {
   if (index == 0 || index > kMaxEntries || EntryCount == 0) return;
-  auto& records = *records_;
+  auto& records = WritableRecords();
   std::uint16_t i = index;
   do {
     records[i] = records[i + 1];
@@ -231,7 +244,7 @@ std::uint16_t TVoc::GetEntryNumber(std::uint16_t index) const {
 }
 
 void TVoc::ResetProgress() {
-  for (auto& r : *records_) {
+  for (auto& r : WritableRecords()) {
     for (int k = 0; k < record::kSlotCount; ++k) record::SetScore(r, k, 0);
     record::SetU16(r, record::kLevels, 0);
     record::SetU16(r, record::kReserved, 0);

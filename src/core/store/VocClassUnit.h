@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,8 +95,19 @@ class TVoc {
 
   const Clock& clock_;
   MessageSink report_;
-  // 1001 × 456 bytes, allocated once, zero-filled.
-  std::unique_ptr<std::array<record::Bytes, kRecordCount>> records_;
+  // 1001 × 456 bytes, allocated once; zero bytes are empty records. Taken
+  // from calloc, which gets fresh pages from the system already zeroed:
+  // until a list is opened they cost no memory (operator new would fill
+  // them).
+  using Records = std::array<record::Bytes, kRecordCount>;
+  struct FreeRecords {
+    void operator()(Records* records) const { std::free(records); }
+  };
+  std::unique_ptr<Records, FreeRecords> records_;
+  // Some record may hold something other than zero bytes: every write goes
+  // through WritableRecords or MutableRecord.
+  bool written_ = false;
+  Records& WritableRecords();
 };
 
 }  // namespace zelto
