@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -235,6 +236,24 @@ TEST_F(VocabularyWindow, MainHiddenSettingHidesTheMainWindowAndTheBoxWritesItAtO
   voc().CheckBox2->click();
   EXPECT_FALSE(main().isVisible());
   EXPECT_EQ(SettingsLineOnDisk(Settings::kMainVisible), "0");
+}
+
+// The start reads a vocabulary ahead on another thread; the learner may
+// press VOCABULARY before it comes in. The showing loads at once, and the
+// read, when it arrives, must not replace what the learner has done since.
+TEST_F(VocabularyWindow, AReadAheadOvertakenByAShowingIsDropped) {
+  Start();
+  bool readArrived = false;
+  voc().LoadVocabularyAhead([&] { readArrived = true; });
+  Open();
+  ASSERT_TRUE(voc().isVisible());
+  voc().AddEntry("zebra", "", "зебра");
+  QElapsedTimer waited;
+  waited.start();
+  while (!readArrived && waited.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_TRUE(readArrived);
+  EXPECT_EQ(voc().ListWords(), (QStringList{"apple", "avocado", "bank", "cat", "zebra"}));
+  EXPECT_TRUE(table().VocabularyModified);
 }
 
 TEST_F(VocabularyWindow, MainShownSettingKeepsTheBoxChecked) {
