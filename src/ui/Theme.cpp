@@ -95,22 +95,21 @@ void PaintButtonFace(QPainter& painter, const QRectF& rect, Face face, bool pres
   painter.drawRoundedRect(body, p.radius, p.radius);
 
   // A soft gloss over the upper half at rest; a shadow along the top edge
-  // when pressed, so the face looks pushed in.
-  QPainterPath clip;
-  clip.addRoundedRect(body.adjusted(1, 1, -1, -1), p.radius - 1, p.radius - 1);
-  painter.setClipPath(clip);
+  // when pressed, so the face looks pushed in. Each is a gradient that ends
+  // clear and stays clear beyond its end, over the face inside the border.
+  QLinearGradient overlay;
   if (!pressed) {
-    QLinearGradient gloss(body.topLeft(), QPointF(body.left(), body.center().y()));
-    gloss.setColorAt(0, p.highlight);
-    gloss.setColorAt(1, QColor(255, 255, 255, 0));
-    painter.fillRect(QRectF(body.left(), body.top(), body.width(), body.height() / 2), gloss);
+    overlay = QLinearGradient(body.topLeft(), QPointF(body.left(), body.center().y()));
+    overlay.setColorAt(0, p.highlight);
+    overlay.setColorAt(1, QColor(255, 255, 255, 0));
   } else {
-    QLinearGradient shade(body.topLeft(), QPointF(body.left(), body.top() + 4));
-    shade.setColorAt(0, QColor(0, 0, 0, 90));
-    shade.setColorAt(1, QColor(0, 0, 0, 0));
-    painter.fillRect(body, shade);
+    overlay = QLinearGradient(body.topLeft(), QPointF(body.left(), body.top() + 4));
+    overlay.setColorAt(0, QColor(0, 0, 0, 90));
+    overlay.setColorAt(1, QColor(0, 0, 0, 0));
   }
-  painter.setClipping(false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(overlay);
+  painter.drawRoundedRect(body.adjusted(1, 1, -1, -1), p.radius - 1, p.radius - 1);
   PaintGlyph(painter, rect, glyph, pressed);
   painter.restore();
 }
@@ -297,15 +296,16 @@ void PaintEmblem(QPainter& painter, const QRectF& rect) {
   painter.scale(rect.width() / 256.0, rect.height() / 256.0);
   QPainterPath bubble;
   bubble.addRoundedRect(QRectF(16, 16, 224, 184), 40, 40);
-  QPainterPath tail;
-  tail.addPolygon(QPolygonF({QPointF(112, 199), QPointF(48, 248), QPointF(64, 199)}));
-  bubble = bubble.united(tail);
+  const QPolygonF tail({QPointF(112, 199), QPointF(48, 248), QPointF(64, 199)});
   QLinearGradient fill(0, 16, 0, 248);
   fill.setColorAt(0, QColor(0x3f, 0xb0, 0xe6));
   fill.setColorAt(1, QColor(0x1a, 0x66, 0xad));
   painter.setPen(Qt::NoPen);
   painter.setBrush(fill);
+  // Two fills of one gradient look like the filled union of the two shapes,
+  // without the path arithmetic.
   painter.drawPath(bubble);
+  painter.drawPolygon(tail);
   const QPolygonF z({QPointF(64, 48), QPointF(192, 48), QPointF(192, 80), QPointF(112, 144), QPointF(192, 144),
                      QPointF(192, 176), QPointF(64, 176), QPointF(64, 144), QPointF(144, 80), QPointF(64, 80)});
   painter.setBrush(Qt::white);
