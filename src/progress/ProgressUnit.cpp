@@ -305,14 +305,15 @@ void TProgressForm::ShowFigures() {
                                                       .arg(parts.join(", ")));
     column->setToolTip(column->accessibleName() + ": " + column->accessibleDescription());
   }
+  // The line under the chart; an empty forecast says so inside the chart,
+  // once.
   QString summary;
-  if (readable) {
-    summary = total == 0 ? Tr(ProgressText::NothingComesBack, language)
-                         : TrCount(ProgressText::ForecastTotal, total, language) + ", " +
-                               Tr(ProgressText::ForecastPeak, language).arg(peakDay);
+  if (readable && total > 0) {
+    summary = TrCount(ProgressText::ForecastTotal, total, language) + ", " +
+              Tr(ProgressText::ForecastPeak, language).arg(peakDay);
   }
   ForecastSummary->setText(summary);
-  Chart->setAccessibleDescription(summary);
+  Chart->setAccessibleDescription(readable && total == 0 ? Tr(ProgressText::NothingComesBack, language) : summary);
 
   for (std::size_t i = 0; i < Chips.size(); ++i) Chips[i]->SetShown(static_cast<int>(i) == shownRow_);
   if (shownRow_ >= 0) ChipArea->ensureWidgetVisible(Chips[static_cast<std::size_t>(shownRow_)], 4, 0);

@@ -261,7 +261,9 @@ TEST_F(ProgressWindow, ChipsShowTheOtherListsAndUnreadableOnesSaySo) {
     EXPECT_EQ(form.Label17->text(), "Zelto - Progress - Nouns");
     EXPECT_FALSE(form.ListNote->isVisible());
     EXPECT_EQ(form.Slots[3].bar->Counts(), (std::array<int, 3>{2, 0, 0}));
-    EXPECT_EQ(form.ForecastSummary->text(), "Nothing comes back in the next 30 days");
+    // Said once, in the chart: not again on the line under it.
+    EXPECT_TRUE(form.ForecastSummary->text().isEmpty());
+    EXPECT_EQ(form.Chart->accessibleDescription(), "Nothing comes back in the next 30 days");
   });
   RightClick("Verbs", ChooseProgress);
   EXPECT_TRUE(checked);
