@@ -625,10 +625,14 @@ bool VocabularyTable::LoadBytes(std::string_view bytes) {
 
 VocabularyTable::Prepared::Prepared(std::string path) : path_(std::move(path)), entries_(settings_, {}) {}
 
+bool VocabularyTable::LoadFile(const std::string& path, FileStamp& stamp) {
+  const auto bytes = ReadFileBytes(path, std::size_t{kSlotCount} * vocabulary::kRecordSize, stamp);
+  return bytes && LoadBytes(*bytes);
+}
+
 std::unique_ptr<VocabularyTable::Prepared> VocabularyTable::Prepare(const std::string& path) {
   std::unique_ptr<Prepared> prepared(new Prepared(path));
-  const auto bytes = ReadFileBytes(path, std::size_t{kSlotCount} * vocabulary::kRecordSize, prepared->stamp_);
-  prepared->read_ = bytes && prepared->entries_.LoadBytes(*bytes);
+  prepared->read_ = prepared->entries_.LoadFile(path, prepared->stamp_);
   return prepared;
 }
 
@@ -657,9 +661,7 @@ bool VocabularyTable::LoadWithoutBackup(std::unique_ptr<Prepared> prepared) {
       loadedStamp_ = prepared->stamp_;
     }
   } else {
-    EnsureAllocated();
-    const auto bytes = ReadFileBytes(path, std::size_t{kSlotCount} * vocabulary::kRecordSize, loadedStamp_);
-    loaded = bytes && LoadBytes(*bytes);
+    loaded = LoadFile(path, loadedStamp_);
   }
   fromFailedLoad_ = !loaded;
   backupToKeep_ = false;

@@ -225,6 +225,8 @@ class VocabularyTable {
   using Id = std::uint16_t;
 
   void EnsureAllocated();
+  // LoadBytes of the file's content; false when it cannot be read or loaded.
+  bool LoadFile(const std::string& path, FileStamp& stamp);
   bool LoadWithoutBackup(std::unique_ptr<Prepared> prepared);
   bool WithBackup(bool loaded);
   void TakeEntriesOf(VocabularyTable& other);
