@@ -71,28 +71,31 @@ void StartProgram(AppContext& context) {
   context.AfterFirstFrame([&context] { context.LoadWindowIcon(); });
 }
 
-void OnFirstFrame(TMainForm& main, std::function<void()> action) {
-  // The background fills the whole window: its first paint is the frame.
-  struct FirstFrame : QObject {
-    FirstFrame(QObject* parent, std::function<void()> action) : QObject(parent), action(std::move(action)) {}
+void AtFirstPaint(QWidget& widget, std::function<void()> action) {
+  struct FirstPaint : QObject {
+    FirstPaint(QObject* parent, std::function<void()> action) : QObject(parent), action(std::move(action)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
       if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        // After the paint, once the frame has gone to the screen: a posted
-        // call, so that one posted earlier at this paint comes first.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-              action();
-              deleteLater();
-            },
-            Qt::QueuedConnection);
+        action();
+        deleteLater();
       }
       return false;
     }
     std::function<void()> action;
   };
-  main.Image1->installEventFilter(new FirstFrame(&main, std::move(action)));
+  widget.installEventFilter(new FirstPaint(&widget, std::move(action)));
+}
+
+void OnFirstFrame(TMainForm& main, std::function<void()> action) {
+  // The background fills the whole window: its first paint is the frame.
+  // The action comes after the paint, once the frame has gone to the
+  // screen: a posted call, so that one posted earlier at this paint comes
+  // first.
+  QWidget* background = main.Image1;
+  AtFirstPaint(*background, [background, action = std::move(action)] {
+    QMetaObject::invokeMethod(background, action, Qt::QueuedConnection);
+  });
 }
 
 }  // namespace zelto

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace zelto {
 
 class AppContext;
@@ -11,6 +13,9 @@ class TMainForm;
 
 void StartProgram(AppContext& context);
 
+// Runs action once, in the widget's first paint event, before the widget
+// paints. Of several, the one installed last runs first.
+void AtFirstPaint(QWidget& widget, std::function<void()> action);
 // Runs action once, just after the main window's first paint.
 void OnFirstFrame(TMainForm& main, std::function<void()> action);
 

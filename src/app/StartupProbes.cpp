@@ -1,7 +1,6 @@
 #include "app/StartupProbes.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -9,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/StartProgram.h"
 #include "context/AppContext.h"
 #include "shell/MainUnit.h"
 
@@ -90,22 +90,6 @@ class StallWatch final : public QObject {
   int ticks_ = 0;
 };
 
-// Runs at the main window's first paint itself, ahead of what waits for it.
-class AtFirstPaint final : public QObject {
- public:
-  AtFirstPaint(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      action_();
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> action_;
-};
-
 }  // namespace
 
 void InstallStartupProbes(AppContext& context) {
@@ -114,16 +98,14 @@ void InstallStartupProbes(AppContext& context) {
   // the paint first: the exit is posted ahead of the work left for after the
   // frame, and the watch starts before that work.
   if (qEnvironmentVariableIsSet("ZELTO_EXIT_AFTER_FIRST_FRAME")) {
-    background->installEventFilter(new AtFirstPaint(background, [] {
-      QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
-    }));
+    AtFirstPaint(*background, [] { QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection); });
   }
   if (qEnvironmentVariableIsSet("ZELTO_MEASURE_STALLS")) {
     bool ok = false;
     const double seconds = qEnvironmentVariable("ZELTO_MEASURE_STALLS").toDouble(&ok);
     auto* watch = new StallWatch(context, ok && seconds > 0 ? seconds : 5);
     watch->setParent(qApp);
-    background->installEventFilter(new AtFirstPaint(background, [watch] { watch->Start(); }));
+    AtFirstPaint(*background, [watch] { watch->Start(); });
   }
 }
 
