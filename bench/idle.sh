@@ -36,12 +36,14 @@ measure() {
     # at its "Cannot open Vocabulary" message.
     python3 -c 'import sys; r = bytearray(203); r[0:6] = b"\x05apple"; open(sys.argv[1], "wb").write(r)' \
       "$E2E_WORK/Data/User.voc"
+    e2e_start
+    # The main window hides itself then: no list is opened there (clicks at
+    # its place would land in the vocabulary window and put the caret, which
+    # blinks, into a text field).
+  else
+    e2e_start
+    e2e_open_list 0
   fi
-  e2e_start
-  # The main window of a vocabulary shown at start hides itself: no list is
-  # opened there (clicks at its place would land in the vocabulary window
-  # and put the caret, which blinks, into a text field).
-  [[ "$name" == "vocabulary shown at start" ]] || e2e_open_list 0
   while (($# >= 2)); do
     e2e_click "$1" "$2"
     shift 2

@@ -16,15 +16,10 @@
 #   bench/startup.sh [PROGRAM_FOLDER] [RUNS]        (RUNS of each, default 21)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-folder=$(cd "${1:-$root/build/Zelto5}" && pwd)
 runs=${2:-21}
-bare=${ZELTO_BARE_WINDOW:-$root/build/bench/bare-window}
-tool=${ZELTO_TOOL:-$root/build/tools/zelto-tool/zelto-tool}
-[[ -x "$bare" ]] || { echo "no bare window program at $bare (build the bare-window target)" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 source "$root/bench/startup_folders.sh"
-startup_folders "$work" "$folder" "$tool"
+startup_work "${1:-}"
+[[ -x "$bare" ]] || { echo "no bare window program at $bare (build the bare-window target)" >&2; exit 1; }
 
 cat >"$work/measure.py" <<'INNER'
 import os, statistics, subprocess, sys, time

@@ -1,9 +1,15 @@
 # The program folders the start-up benchmarks start the program in (sourced
-# by bench/startup.sh and bench/startup_instructions.sh):
+# by bench/startup.sh, bench/startup_instructions.sh and
+# bench/startup_order.sh, with $root set to the project):
 #   startup_folders WORK PROGRAM_FOLDER ZELTO_TOOL
 # makes WORK/plain, an ordinary start (not the first) of the delivered
 # folder, and WORK/vocabulary, the same with a vocabulary of 49,998 entries
 # (the most a vocabulary holds) that the settings show at start (line 1 "0").
+#   startup_work [PROGRAM_FOLDER]
+# does what every such benchmark does first: sets $folder (the program
+# folder, build/Zelto5 unless given), $bare (the bare window program), $tool
+# and $work (a scratch folder removed at exit) and makes the two folders in
+# $work.
 
 # startup_lay_out FOLDER PROGRAM_FOLDER: a program folder for an ordinary start.
 startup_lay_out() {
@@ -43,4 +49,13 @@ lines[1] = b"0"                               # show the vocabulary at start
 lines[2] = f"{folder}/Data/Big.voc".encode()  # the active vocabulary
 open(path, "wb").write(b"\r\n".join(lines))
 SETTINGS
+}
+
+startup_work() {
+  folder=$(cd "${1:-$root/build/Zelto5}" && pwd)
+  bare=${ZELTO_BARE_WINDOW:-$root/build/bench/bare-window}
+  tool=${ZELTO_TOOL:-$root/build/tools/zelto-tool/zelto-tool}
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  startup_folders "$work" "$folder" "$tool" >/dev/null
 }

@@ -10,17 +10,12 @@
 # callgrind_annotate.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-folder=$(cd "${1:-$root/build/Zelto5}" && pwd)
 memory_runs=${2:-5}
-bare=${ZELTO_BARE_WINDOW:-$root/build/bench/bare-window}
-tool=${ZELTO_TOOL:-$root/build/tools/zelto-tool/zelto-tool}
 command -v valgrind >/dev/null || { echo "valgrind is needed (Debian package valgrind)" >&2; exit 1; }
 [[ -x /usr/bin/time ]] || { echo "/usr/bin/time is needed (Debian package time)" >&2; exit 1; }
-[[ -x "$bare" ]] || { echo "no bare window program at $bare (build the bare-window target)" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 source "$root/bench/startup_folders.sh"
-startup_folders "$work" "$folder" "$tool" >/dev/null
+startup_work "${1:-}"
+[[ -x "$bare" ]] || { echo "no bare window program at $bare (build the bare-window target)" >&2; exit 1; }
 keep=${ZELTO_CALLGRIND_KEEP:-$work}
 mkdir -p "$keep"
 

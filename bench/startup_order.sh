@@ -9,13 +9,9 @@
 #   bench/startup_order.sh [PROGRAM_FOLDER]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-folder=$(cd "${1:-$root/build/Zelto5}" && pwd)
-tool=${ZELTO_TOOL:-$root/build/tools/zelto-tool/zelto-tool}
 command -v valgrind >/dev/null || { echo "valgrind is needed (Debian package valgrind)" >&2; exit 1; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 source "$root/bench/startup_folders.sh"
-startup_folders "$work" "$folder" "$tool" >/dev/null
+startup_work "${1:-}"
 
 for start in plain vocabulary; do
   (cd "$work/$start" && ZELTO_EXIT_AFTER_FIRST_FRAME=1 xvfb-run -a -s "-screen 0 1280x900x24" \
@@ -45,7 +41,9 @@ for path in sys.argv[1:]:
             current = objects.get(number, "")
         elif current.endswith("/Zelto5"):
             function = functions.get(number)
-            if function and function not in seen:
+            # Only names the linker knows: not "(below main)" nor a bare
+            # address.
+            if function and re.fullmatch(r"[A-Za-z_][\w.$]*", function) and function not in seen:
                 seen.add(function)
                 order.append(function)
 print("\n".join(order))
