@@ -3,6 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QRadialGradient>
 
 #include <algorithm>
@@ -81,7 +83,9 @@ QFont InterfaceFont(int pixelSize, bool bold) {
   return font;
 }
 
-void PaintButtonFace(QPainter& painter, const QRectF& rect, Face face, bool pressed, Glyph glyph) {
+namespace {
+
+void PaintFace(QPainter& painter, const QRectF& rect, Face face, bool pressed, Glyph glyph) {
   const FacePalette p = PaletteOf(face, pressed);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -112,6 +116,40 @@ void PaintButtonFace(QPainter& painter, const QRectF& rect, Face face, bool pres
   painter.drawRoundedRect(body.adjusted(1, 1, -1, -1), p.radius - 1, p.radius - 1);
   PaintGlyph(painter, rect, glyph, pressed);
   painter.restore();
+}
+
+}  // namespace
+
+// All buttons of a kind wear the same face (twenty buttons of four kinds in
+// the main window), so a face is painted once into a pixmap and copied from
+// there after (a third of the work). Only where the face lies on whole pixels,
+// so that the copy looks as the face painted in place (the same pixels, but
+// for a shade of rounding in the antialiased corners).
+void PaintButtonFace(QPainter& painter, const QRectF& rect, Face face, bool pressed, Glyph glyph) {
+  const QTransform& toDevice = painter.deviceTransform();
+  const QPointF origin = toDevice.map(rect.topLeft());
+  const QSize size = rect.size().toSize();
+  if (toDevice.type() > QTransform::TxTranslate || origin != QPointF(origin.toPoint()) || QSizeF(size) != rect.size() ||
+      size.isEmpty()) {
+    PaintFace(painter, rect, face, pressed, glyph);
+    return;
+  }
+  const QString key = QStringLiteral("zelto.face.%1.%2.%3.%4x%5")
+                          .arg(static_cast<int>(face))
+                          .arg(pressed)
+                          .arg(static_cast<int>(glyph))
+                          .arg(size.width())
+                          .arg(size.height());
+  QPixmap picture;
+  if (!QPixmapCache::find(key, &picture)) {
+    picture = QPixmap(size);
+    picture.fill(Qt::transparent);
+    QPainter onPicture(&picture);
+    PaintFace(onPicture, QRectF(QPointF(0, 0), rect.size()), face, pressed, glyph);
+    onPicture.end();
+    QPixmapCache::insert(key, picture);
+  }
+  painter.drawPixmap(rect.topLeft(), picture);
 }
 
 void PaintWindowFrame(QPainter& painter, const QSize& size, const QPolygon& outline) {
