@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSettings>
 
@@ -10,6 +11,15 @@ void ConfigureApplication() {
   // The program ends when the main window closes, not when the last visible
   // window does: the main window hides while a mode window is open.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Qt's screen-reader bridge joins the session bus at the first
+  // accessibility event, which the main window's first label sends. Where no
+  // session bus runs (an X session started without one, Xvfb), the bus
+  // library forks the program to start one; that fork, and the copy-on-write
+  // faults it leaves the program, cost less the smaller the program still
+  // is. So the bridge comes up here, before any window is built: about 2 %
+  // of the start under Xvfb (docs/figures.md). Where a bus runs, this is the
+  // same connection, made a moment earlier.
+  QAccessible::isActive();
 }
 
 void KeepDialogStateIn(const QString& folder) {
