@@ -24,6 +24,7 @@
 #include "shell/AboutUnit.h"
 #include "platform/PromptService.h"
 #include "platform/QtText.h"
+#include "ui/BandedList.h"
 #include "ui/WindowChrome.h"
 #include "ui/WindowFrame.h"
 
@@ -115,10 +116,7 @@ void TMainForm::BuildControls() {
   ListBox1->setGeometry(kCataloguePanel.adjusted(3, 3, -3, -3));
   ListBox1->setFrameShape(QFrame::NoFrame);
   ListBox1->setFont(theme::InterfaceFont(12));
-  ListBox1->setStyleSheet(
-      "QListWidget { background: transparent; color: #000080; outline: none; }"
-      "QListWidget::item { padding: 1px 4px; }"
-      "QListWidget::item:selected { background: #2b4f8f; color: white; border-radius: 3px; }");
+  MakeBandedList(*ListBox1);
   ListBox1->setAccessibleName(Fixed(ShellText::CatalogueName));
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
 
