@@ -11,6 +11,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 folder=$(cd "${1:-$root/build/Zelto5}" && pwd)
 seconds=${2:-30}
+tool=${ZELTO_TOOL:-$root/build/tools/zelto-tool/zelto-tool}
+[[ -x "$tool" ]] || { echo "no zelto-tool at $tool (build the zelto-tool target)" >&2; exit 1; }
 # The end-to-end helpers send keys through zelto-e2e-x (built with the tests).
 export ZELTO_E2E_X=${ZELTO_E2E_X:-$root/build/tests/e2e/zelto-e2e-x}
 source "$root/tests/e2e/lib.sh"
@@ -32,10 +34,10 @@ measure() {
   e2e_setup "$folder"
   if [[ "$name" == "vocabulary shown at start" ]]; then
     sed -i '2s/^1/0/' "$E2E_WORK/Data/Vocab.ini"
-    # A vocabulary to show (one entry, "apple"): without one the start stops
-    # at its "Cannot open Vocabulary" message.
-    python3 -c 'import sys; r = bytearray(203); r[0:6] = b"\x05apple"; open(sys.argv[1], "wb").write(r)' \
-      "$E2E_WORK/Data/User.voc"
+    # A vocabulary to show (one entry): without one the start stops at its
+    # "Cannot open Vocabulary" message.
+    printf 'apple=yabloko\r\n' >"$E2E_WORK/user.txd"
+    "$tool" voc-import "$E2E_WORK/user.txd" "$E2E_WORK/Data/User.voc" >/dev/null
     e2e_start
     # The main window hides itself then: no list is opened there (clicks at
     # its place would land in the vocabulary window and put the caret, which
