@@ -3,11 +3,12 @@
 #include <QListWidget>
 #include <QPainter>
 
+#include "ui/Theme.h"
+
 namespace zelto {
 
 namespace {
 
-const QColor kNameColour{0x00, 0x00, 0x80};
 const QColor kBandColour{0x2b, 0x4f, 0x8f};
 constexpr qreal kBandRadius = 3;
 // Every row has a pixel above and below its name; names sit kMargin in from
@@ -37,7 +38,7 @@ void BandedListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
   const int inset = selected ? kPadding + kMargin : kMargin;
   const QRect text = item.rect.adjusted(inset, 1, -inset, -1);
   painter->setFont(item.font);
-  painter->setPen(selected ? QColor(Qt::white) : kNameColour);
+  painter->setPen(selected ? theme::kWhite : theme::kNavy);
   painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                     item.fontMetrics.elidedText(item.text, Qt::ElideRight, text.width()));
   painter->restore();
@@ -47,7 +48,7 @@ void MakeBandedList(QListWidget& list) {
   list.setItemDelegate(new BandedListDelegate(&list));
   QPalette palette = list.palette();
   palette.setColor(QPalette::Base, Qt::transparent);
-  palette.setColor(QPalette::Text, kNameColour);
+  palette.setColor(QPalette::Text, theme::kNavy);
   list.setPalette(palette);
   list.viewport()->setAutoFillBackground(false);
   // The square between the two scroll bars stays clear too.
